@@ -1,0 +1,33 @@
+# The core library links QtCore and QtGui only: tables, content, rules and texts that tests and
+# benchmarks use without a window.
+add_library(kado_core STATIC
+    platform/MemTable.cpp
+    platform/TsvTable.cpp
+    platform/TableListModel.cpp
+    platform/TableTreeModel.cpp
+    platform/DateFormat.cpp
+    data/TableSchemas.cpp
+    data/TableContent.cpp
+    data/TDM.cpp
+    app/PrinterRule.cpp
+    app/ToolkitTexts.cpp
+)
+target_include_directories(kado_core PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_definitions(kado_core PUBLIC KADO_PRISON_EDITION=${KADO_PRISON_EDITION})
+target_link_libraries(kado_core PUBLIC Qt6::Core Qt6::Gui)
+
+file(GLOB KADO_TEXTS RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS resources/texts/*.html)
+file(GLOB KADO_SMALL_TEXTS RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS resources/*.tsv)
+file(GLOB KADO_TABLES RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS resources/tables/*.tsv)
+file(GLOB KADO_ICONS RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS resources/icons/*.png)
+
+# Until the reference-data import lands, the two large tables are small fixtures.
+set(KADO_LARGE_TABLES resources/tables/fixture/koatuu.tsv resources/tables/fixture/schools.tsv)
+set_source_files_properties(resources/tables/fixture/koatuu.tsv PROPERTIES QT_RESOURCE_ALIAS tables/koatuu.tsv)
+set_source_files_properties(resources/tables/fixture/schools.tsv PROPERTIES QT_RESOURCE_ALIAS tables/schools.tsv)
+
+qt_add_resources(kado_core kado_content
+    PREFIX /
+    BASE resources
+    FILES ${KADO_TEXTS} ${KADO_SMALL_TEXTS} ${KADO_TABLES} ${KADO_ICONS} ${KADO_LARGE_TABLES}
+)

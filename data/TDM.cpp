@@ -1,0 +1,96 @@
+#include "data/TDM.h"
+
+#include "data/TableContent.h"
+#include "data/TableSchemas.h"
+#include "platform/DateFormat.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString districtCities()
+{
+    static const char *const codes[] = {
+        "0110100000", "0510100000", "1210100000", "1210400000", "1211000000", "1410100000",
+        "1410600000", "1412300000", "1413500000", "1810100000", "2310100000", "3510100000",
+        "4410100000", "4610100000", "4810100000", "5110100000", "5310100000", "5310400000",
+        "5910100000", "6310100000", "6510100000", "7110100000", "7310100000", "7410100000"};
+    QString all;
+    for (const char *code : codes)
+        all += QLatin1String(code);
+    return all;
+}
+
+} // namespace
+
+TDM::TDM(int prisonEdition, QObject *parent)
+    : QObject(parent)
+    , mdStudent(QStringLiteral("mdStudent"), TableSchemas::student(), this)
+    , mdProcess(QStringLiteral("mdProcess"), TableSchemas::process(), this)
+    , mdKADOState(QStringLiteral("mdKADOState"), TableSchemas::kadoState(), this)
+    , mdRegions(QStringLiteral("mdRegions"), TableSchemas::regions(), this)
+    , mdKOATUU(QStringLiteral("mdKOATUU"), TableSchemas::koatuu(), this)
+    , mdSchools(QStringLiteral("mdSchools"), TableSchemas::schools(), this)
+    , mdEOTypes(QStringLiteral("mdEOTypes"), TableSchemas::eoTypes(), this)
+    , mdDocTypes(QStringLiteral("mdDocTypes"), TableSchemas::docTypes(), this)
+    , mdStreetTypes(QStringLiteral("mdStreetTypes"), TableSchemas::streetTypes(), this)
+    , mdRegTypes(QStringLiteral("mdRegTypes"), TableSchemas::regTypes(), this)
+    , mdSubjects(QStringLiteral("mdSubjects"), TableSchemas::subjects(), this)
+    , mdLangs(QStringLiteral("mdLangs"), TableSchemas::langs(40), this)
+    , mdLangsLitW(QStringLiteral("mdLangsLitW"), TableSchemas::langs(40), this)
+    , mdStudyLangs(QStringLiteral("mdStudyLangs"), TableSchemas::langs(50), this)
+    , mdSubjLangTrans(QStringLiteral("mdSubjLangTrans"), TableSchemas::subjLangTrans(), this)
+    , mdUmovi(QStringLiteral("mdUmovi"), TableSchemas::umovi(), this)
+    , mdRegCenters(QStringLiteral("mdRegCenters"), TableSchemas::regCenters(), this)
+    , mdSubjLang(QStringLiteral("mdSubjLang"), TableSchemas::subjLang(), this)
+    , mdOther(QStringLiteral("mdOther"), TableSchemas::other(), this)
+    , dsProcess(mdProcess)
+    , PrisonEdition(prisonEdition)
+    , DistrictCities(districtCities())
+{
+    TableContent::attach(mdProcess, QStringLiteral("process"));
+    TableContent::attach(mdKADOState, QStringLiteral("kadostate"));
+    TableContent::attach(mdRegions, QStringLiteral("regions"));
+    TableContent::attach(mdKOATUU, QStringLiteral("koatuu"));
+    TableContent::attach(mdSchools, QStringLiteral("schools"));
+    TableContent::attach(mdEOTypes, QStringLiteral("eotypes"));
+    TableContent::attach(mdDocTypes, QStringLiteral("doctypes"));
+    TableContent::attach(mdStreetTypes, QStringLiteral("streettypes"));
+    TableContent::attach(mdRegTypes, QStringLiteral("regtypes"));
+    TableContent::attach(mdSubjects, QStringLiteral("subjects"));
+    TableContent::attach(mdLangs, QStringLiteral("langs"));
+    TableContent::attach(mdLangsLitW, QStringLiteral("langslitw"));
+    TableContent::attach(mdStudyLangs, QStringLiteral("studylangs"));
+    TableContent::attach(mdSubjLangTrans, QStringLiteral("subjlangtrans"));
+    TableContent::attach(mdUmovi, QStringLiteral("umovi"));
+    TableContent::attach(mdRegCenters, QStringLiteral("regcenters"));
+
+    mdKOATUU.addIndex(QStringLiteral("TerID"));
+    mdKOATUU.addIndex(QStringLiteral("RCID"));
+    mdSchools.addIndex(QStringLiteral("EOID"));
+    mdSchools.addIndex(QStringLiteral("TerPlace"));
+
+    DataModuleCreate();
+}
+
+void TDM::DataModuleCreate()
+{
+    DateFormat::setShortDateFormat(QStringLiteral("dd.MM.yyyy"));
+    SaveDialogInitialDir = QCoreApplication::applicationDirPath();
+}
+
+QVector<MemTable *> TDM::smallReferenceTables()
+{
+    return {&mdProcess,   &mdDocTypes, &mdRegions,      &mdStreetTypes,
+            &mdSubjects,  &mdStudyLangs, &mdLangs,      &mdLangsLitW,
+            &mdRegCenters, &mdUmovi,   &mdSubjLangTrans, &mdRegTypes};
+}
+
+void TDM::createRegistrationRecord()
+{
+    mdStudent.close();
+    mdStudent.open();
+    mdStudent.append();
+    mdStudent.post();
+    mdStudent.edit();
+}

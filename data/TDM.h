@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/MemTable.h"
+#include "platform/TableListModel.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+
+#ifndef KADO_PRISON_EDITION
+#define KADO_PRISON_EDITION 0
+#endif
+
+// The data module: every table of the program, the data sources the windows bind to, and the
+// module-level settings and flags the windows share. One instance lives for the whole run; the
+// windows receive it instead of reaching for a global.
+class TDM final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TDM)
+
+public:
+    // The edition is fixed when the program is built; tests pass the other value to check both.
+    explicit TDM(int prisonEdition = KADO_PRISON_EDITION, QObject *parent = nullptr);
+
+    // Reference tables in the order the loading screen opens them after the two large ones.
+    QVector<MemTable *> smallReferenceTables();
+    // Closes and reopens mdStudent with one empty, posted row, left in edit state.
+    void createRegistrationRecord();
+
+    MemTable mdStudent;
+    MemTable mdProcess;
+    MemTable mdKADOState;
+    MemTable mdRegions;
+    MemTable mdKOATUU;
+    MemTable mdSchools;
+    MemTable mdEOTypes;
+    MemTable mdDocTypes;
+    MemTable mdStreetTypes;
+    MemTable mdRegTypes;
+    MemTable mdSubjects;
+    MemTable mdLangs;
+    MemTable mdLangsLitW;
+    MemTable mdStudyLangs;
+    MemTable mdSubjLangTrans;
+    MemTable mdUmovi;
+    MemTable mdRegCenters;
+    MemTable mdSubjLang;
+    MemTable mdOther;
+
+    TableListModel dsProcess;
+
+    const int PrisonEdition;
+    bool KOATUUTopLevels = true;
+    QString KOATUURegion = QStringLiteral("00");
+    QString SchoolTerMask = QStringLiteral("0000000000");
+    const QDate BirthCertificateLimit{1997, 9, 1};
+    const QString RegYear = QStringLiteral("2014");
+    bool CardInProgress = false;
+    bool ConsentGiven = false;
+    bool IsUaCitizen = false;
+    const int MaxSubjects = 4;
+    const int MaxForeignSubjects = 1;
+    const int DefaultSubjLang = 1;
+    const QString DistrictCities;
+
+    // Where the PDF save dialog starts: the folder of the program file.
+    QString SaveDialogInitialDir;
+
+private:
+    void DataModuleCreate();
+};
