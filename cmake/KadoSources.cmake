@@ -9,6 +9,8 @@ add_library(kado_core STATIC
     data/TableSchemas.cpp
     data/TableContent.cpp
     data/TDM.cpp
+    documents/Barcodes.cpp
+    documents/RegistrationNumber.cpp
     app/PrinterRule.cpp
     app/ToolkitTexts.cpp
 )

@@ -27,6 +27,9 @@ public:
     // Closes and reopens mdStudent with one empty, posted row, left in edit state.
     void createRegistrationRecord();
 
+    // Issues a new record key and registration number and marks the card as in progress.
+    void GetRegNum();
+
     MemTable mdStudent;
     MemTable mdProcess;
     MemTable mdKADOState;
