@@ -1,21 +1,12 @@
 #include "data/TDM.h"
 
 #include "platform/DateFormat.h"
+#include "tests/support/LoadedDataModule.h"
 
 #include <QTest>
 
 class tst_TDM : public QObject {
     Q_OBJECT
-
-private:
-    static void openAll(TDM &dm)
-    {
-        dm.mdSchools.open();
-        dm.mdKOATUU.open();
-        dm.createRegistrationRecord();
-        for (MemTable *table : dm.smallReferenceTables())
-            table->open();
-    }
 
 private slots:
     void creationSetsDateFormatAndOpensNothing()
@@ -176,7 +167,7 @@ private slots:
     void territorialTreeIsClosed()
     {
         TDM dm;
-        openAll(dm);
+        openTablesAsAtStartup(dm);
         MemTable &k = dm.mdKOATUU;
         QVERIFY(k.locate("TerID", "0110390901"));
         QCOMPARE(k.value("TerAddress").toString(),

@@ -1,0 +1,36 @@
+#include "app/Startup.h"
+
+#include "app/FontSubstitutes.h"
+#include "app/HintSettings.h"
+#include "app/PrinterRule.h"
+#include "app/TfrmDoalog.h"
+#include "app/TfrmStart.h"
+#include "data/TDM.h"
+#include "platform/PrinterList.h"
+#include "wizard/TfrmMain.h"
+
+#include <QApplication>
+
+namespace Startup {
+
+int run(QApplication &app)
+{
+    installFontSubstitutes();
+    applyHintSettings(app);
+
+    TDM DM;
+
+    if (PrinterRule::mustAskAboutPrinter(PrinterList::installedPrinters())
+        && !ConfirmDlg(QStringLiteral("На вашому робочому місці не встановлено жодного принтера!\n"
+                                      "Продовжувати, незважаючи на це?")))
+        return 0;
+
+    if (!TfrmStart::Appear(DM))
+        return 1;
+
+    TfrmMain frmMain(DM);
+    frmMain.show();
+    return QApplication::exec();
+}
+
+} // namespace Startup

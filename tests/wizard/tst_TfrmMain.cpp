@@ -1,0 +1,437 @@
+#include "wizard/TfrmMain.h"
+
+#include "app/TfrmDoalog.h"
+#include "tests/support/LoadedDataModule.h"
+#include "wizard/Step115Page.h"
+#include "wizard/Step130Page.h"
+#include "wizard/Step140Page.h"
+#include "wizard/Step150Page.h"
+#include "wizard/StepList.h"
+#include "wizard/StepTextView.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+
+// A shown main window over a loaded data module, with every question answered by `answer`
+// and counted.
+struct Wizard {
+    TDM dm;
+    std::unique_ptr<TfrmMain> frm;
+    int questions = 0;
+    int answer = TfrmDoalog::ResultYes;
+
+    Wizard()
+    {
+        openTablesAsAtStartup(dm);
+        frm = std::make_unique<TfrmMain>(dm);
+        frm->show();
+        TfrmDoalog::seams().respond = [this](const QString &, TfrmDoalog::Kind) {
+            ++questions;
+            return answer;
+        };
+    }
+    ~Wizard() { TfrmDoalog::seams().respond = nullptr; }
+
+    // Performs one token of a walk; returns false when a navigation button was not usable.
+    bool perform(const QString &token)
+    {
+        TfrmMain &f = *frm;
+        if (token == ">") {
+            QPushButton *button = f.btnStart->isVisible() ? f.btnStart : f.btnForward;
+            if (!button->isVisible() || !button->isEnabled())
+                return false;
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (token == "<") {
+            if (!f.btnRewind->isVisible() || !f.btnRewind->isEnabled())
+                return false;
+            QTest::mouseClick(f.btnRewind, Qt::LeftButton);
+        } else if (token == "read") {
+            f.tsStep115->Step115cbxRead->click();
+        } else if (token == "consent:yes") {
+            f.tsStep130->Step130rbtYes->click();
+        } else if (token == "consent:no") {
+            f.tsStep130->Step130rbtNo->click();
+        } else if (token == "confirm:yes") {
+            f.tsStep140->Step140rbtYes->click();
+        } else if (token == "confirm:no") {
+            f.tsStep140->Step140rbtNo->click();
+        } else if (token == "citizen:yes") {
+            f.tsStep150->Step150rbtIsUaYes->click();
+        } else if (token == "citizen:no") {
+            f.tsStep150->Step150rbtIsUaNo->click();
+        } else if (token == "doc:yes") {
+            f.tsStep150->Step150rbtUaDocYes->click();
+        } else if (token == "doc:no") {
+            f.tsStep150->Step150rbtUaDocNo->click();
+        }
+        return true;
+    }
+
+    // Walks to a step through the general path with consent and citizenship.
+    void walkTo(int tag)
+    {
+        const QStringList path = {">", ">", "read", ">", ">", "consent:yes", ">",
+                                  "citizen:yes", ">"};
+        for (const QString &token : path) {
+            if (frm->activeTag() == tag)
+                return;
+            perform(token);
+        }
+        while (frm->activeTag() != tag && perform(">")) {
+        }
+    }
+};
+
+} // namespace
+
+class tst_TfrmMain : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowFrame()
+    {
+        Wizard w;
+        TfrmMain &f = *w.frm;
+        QCOMPARE(f.size(), QSize(835, 515));
+        QCOMPARE(f.windowTitle(), QString("КАДО 2014 - Реєстрація"));
+        QVERIFY(f.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(f.pcSteps->count(), 14);
+        QCOMPARE(f.activeTag(), 100);
+        QCOMPARE(f.pcLeftSide->currentWidget(), f.tsSteps);
+        QCOMPARE(f.btnForward->text(), QString("Далі       "));
+        QCOMPARE(f.btnExit->toolTip(), QString("Перервати процес та закрити програму"));
+        QCOMPARE(f.btnStart->toolTip(), QString("Почати роботу з програмою"));
+        QCOMPARE(f.btnFinish->toolTip(), QString("Закрити програму"));
+        QCOMPARE(f.btnAbout->toolTip(), QString("Інформація про програму"));
+        const QPair<QPushButton *, int> places[] = {{f.btnExit, 23},  {f.btnAbout, 127},
+                                                    {f.btnRewind, 556}, {f.btnStart, 700},
+                                                    {f.btnForward, 700}, {f.btnFinish, 700}};
+        for (const auto &[button, left] : places) {
+            QCOMPARE(button->x(), left);
+            QCOMPARE(button->y(), 10);
+            QCOMPARE(button->height(), 44);
+        }
+    }
+
+    void yearIsPutIntoSidePanelCaptions()
+    {
+        Wizard w;
+        QCOMPARE(w.frm->lbKADOState->text(), QString("Порядок проведення КАДО  в 2014 році"));
+        QCOMPARE(w.frm->lbDoc4->text(),
+                 QString("Умови прийому до вищих навчальних закладів України в 2014 році"));
+        for (QLabel *label : {w.frm->lbKADOState, w.frm->lbDoc2, w.frm->lbDoc3, w.frm->lbDoc4,
+                              w.frm->lbDoc5})
+            QVERIFY(!label->text().contains('%'));
+    }
+
+    void buttonsPerPage_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QString>("visible"); // S start, F forward, R rewind, X finish
+        QTest::newRow("first page") << 100 << "S";
+        QTest::newRow("middle page") << 110 << "FR";
+        QTest::newRow("printing") << 300 << "FR";
+        QTest::newRow("sending") << 310 << "FR";
+        QTest::newRow("finish page") << 900 << "X";
+    }
+
+    void buttonsPerPage()
+    {
+        QFETCH(int, tag);
+        QFETCH(QString, visible);
+        Wizard w;
+        w.walkTo(tag);
+        QCOMPARE(w.frm->activeTag(), tag);
+        TfrmMain &f = *w.frm;
+        QCOMPARE(f.btnStart->isVisible(), visible.contains('S'));
+        QCOMPARE(f.btnForward->isVisible(), visible.contains('F'));
+        QCOMPARE(f.btnRewind->isVisible(), visible.contains('R'));
+        QCOMPARE(f.btnFinish->isVisible(), visible.contains('X'));
+        QVERIFY(f.btnExit->isVisible() && f.btnAbout->isVisible());
+    }
+
+    void stepGraph_data()
+    {
+        QTest::addColumn<QString>("walk");
+        QTest::addColumn<QList<int>>("tags"); // the step shown after each navigation
+        const QString toConsent = "> > read > >";
+        QTest::newRow("whole general path forward")
+            << toConsent + " consent:yes > citizen:yes > > > > > > >"
+            << QList<int>{110, 115, 120, 130, 150, 200, 210, 220, 230, 300, 310, 900};
+        QTest::newRow("back through every step")
+            << toConsent + " consent:yes > citizen:yes > > > > > > < < < < < < < < < <"
+            << QList<int>{110, 115, 120, 130, 150, 200, 210, 220, 230, 300, 310,
+                          300, 230, 220, 210, 200, 150, 130, 120, 115, 110};
+        QTest::newRow("refusal on 130 leads to 140")
+            << toConsent + " consent:no >" << QList<int>{110, 115, 120, 130, 140};
+        QTest::newRow("refusal confirmed ends the wizard")
+            << toConsent + " consent:no > confirm:no >" << QList<int>{110, 115, 120, 130, 140, 900};
+        QTest::newRow("consent on 140 goes on to 150")
+            << toConsent + " consent:no > confirm:yes >"
+            << QList<int>{110, 115, 120, 130, 140, 150};
+        QTest::newRow("last answer on 140 decides")
+            << toConsent + " consent:no > confirm:no confirm:yes >"
+            << QList<int>{110, 115, 120, 130, 140, 150};
+        QTest::newRow("back from 140 to 130") << toConsent + " consent:no > <"
+                                              << QList<int>{110, 115, 120, 130, 140, 130};
+        QTest::newRow("back from 150 to 130 after consent")
+            << toConsent + " consent:yes > <" << QList<int>{110, 115, 120, 130, 150, 130};
+        QTest::newRow("back from 150 to 130 also when 140 was visited")
+            << toConsent + " consent:no > confirm:yes > <"
+            << QList<int>{110, 115, 120, 130, 140, 150, 130};
+        QTest::newRow("no citizenship and no document ends the wizard")
+            << toConsent + " consent:yes > citizen:no doc:no >"
+            << QList<int>{110, 115, 120, 130, 150, 900};
+        QTest::newRow("no citizenship with a document goes on")
+            << toConsent + " consent:yes > citizen:no doc:yes >"
+            << QList<int>{110, 115, 120, 130, 150, 200};
+        QTest::newRow("hidden document answer no longer counts")
+            << toConsent + " consent:yes > citizen:no doc:no citizen:yes >"
+            << QList<int>{110, 115, 120, 130, 150, 200};
+        QTest::newRow("answers are kept when coming back")
+            << toConsent + " consent:yes > < > <" << QList<int>{110, 115, 120, 130, 150, 130, 150, 130};
+    }
+
+    void stepGraph()
+    {
+        QFETCH(QString, walk);
+        QFETCH(QList<int>, tags);
+        Wizard w;
+        QList<int> seen;
+        for (const QString &token : walk.split(' ')) {
+            QVERIFY2(w.perform(token), qPrintable("cannot navigate at " + token));
+            if (token == ">" || token == "<")
+                seen << w.frm->activeTag();
+        }
+        QCOMPARE(seen, tags);
+        // The step list follows the wizard.
+        QCOMPARE(w.dm.mdProcess.value("PageTag").toInt(), tags.last());
+    }
+
+    void forwardWaitsForAnswers_data()
+    {
+        QTest::addColumn<QString>("walk");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("115 unread") << "> >" << false;
+        QTest::newRow("115 read") << "> > read" << true;
+        QTest::newRow("115 read then unread") << "> > read read" << false;
+        QTest::newRow("130 unanswered") << "> > read > >" << false;
+        QTest::newRow("140 unanswered") << "> > read > > consent:no >" << false;
+        QTest::newRow("150 unanswered") << "> > read > > consent:yes >" << false;
+        QTest::newRow("150 no, document unanswered")
+            << "> > read > > consent:yes > citizen:no" << false;
+        QTest::newRow("data step open") << "> > read > > consent:yes > citizen:yes >" << true;
+    }
+
+    void forwardWaitsForAnswers()
+    {
+        QFETCH(QString, walk);
+        QFETCH(bool, enabled);
+        Wizard w;
+        for (const QString &token : walk.split(' '))
+            QVERIFY(w.perform(token));
+        QCOMPARE(w.frm->btnForward->isEnabled(), enabled);
+        if (!enabled)
+            QVERIFY(w.frm->focusWidget() != w.frm->btnForward);
+    }
+
+    void flagsFollowTheAnswers()
+    {
+        Wizard w;
+        for (const QString &token : QString("> > read > > consent:no").split(' '))
+            w.perform(token);
+        QVERIFY(!w.dm.ConsentGiven);
+        w.perform("consent:yes");
+        QVERIFY(w.dm.ConsentGiven);
+        w.perform(">");
+        w.perform("citizen:no");
+        QVERIFY(!w.dm.IsUaCitizen);
+        w.perform("citizen:yes");
+        QVERIFY(w.dm.IsUaCitizen);
+    }
+
+    void citizenshipPanels_data()
+    {
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<bool>("panel");
+        QTest::addColumn<bool>("copyReminder");
+        QTest::addColumn<bool>("rulesNotice");
+        QTest::newRow("none") << "" << false << false << false;
+        QTest::newRow("citizen") << "citizen:yes" << false << false << false;
+        QTest::newRow("not citizen") << "citizen:no" << true << false << false;
+        QTest::newRow("not citizen, document") << "citizen:no doc:yes" << true << true << false;
+        QTest::newRow("not citizen, no document") << "citizen:no doc:no" << true << false << true;
+        QTest::newRow("answer changed to citizen")
+            << "citizen:no doc:no citizen:yes" << false << false << true;
+    }
+
+    void citizenshipPanels()
+    {
+        QFETCH(QString, answers);
+        QFETCH(bool, panel);
+        QFETCH(bool, copyReminder);
+        QFETCH(bool, rulesNotice);
+        Wizard w;
+        w.walkTo(150);
+        for (const QString &token : answers.split(' ', Qt::SkipEmptyParts))
+            w.perform(token);
+        Step150Page &page = *w.frm->tsStep150;
+        QCOMPARE(page.Step150gbxUaDoc->isVisible(), panel);
+        QCOMPARE(page.Step150lbUaDocYesInfo->isVisibleTo(page.Step150gbxUaDoc), copyReminder);
+        QCOMPARE(page.Step150lbUaDocNoInfo->isVisibleTo(page.Step150gbxUaDoc), rulesNotice);
+    }
+
+    void closeRule_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("questions");
+        QTest::newRow("exit on 100") << 100 << "exit" << 0;
+        QTest::newRow("exit on 150 of a fresh run") << 150 << "exit" << 0;
+        QTest::newRow("exit once 200 was entered") << 200 << "exit" << 1;
+        QTest::newRow("system close on 230") << 230 << "close" << 1;
+        QTest::newRow("exit on 220") << 220 << "exit" << 1;
+        QTest::newRow("finish never asks") << 900 << "finish" << 0;
+    }
+
+    void closeRule()
+    {
+        QFETCH(int, tag);
+        QFETCH(QString, how);
+        QFETCH(int, questions);
+        Wizard w;
+        w.walkTo(tag);
+        if (how == "exit")
+            QTest::mouseClick(w.frm->btnExit, Qt::LeftButton);
+        else if (how == "finish")
+            QTest::mouseClick(w.frm->btnFinish, Qt::LeftButton);
+        else
+            w.frm->close();
+        QCOMPARE(w.questions, questions);
+        QVERIFY(!w.frm->isVisible());
+    }
+
+    void answeringNoKeepsTheWindowOpen()
+    {
+        Wizard w;
+        w.walkTo(210);
+        w.answer = TfrmDoalog::ResultNo;
+        QTest::mouseClick(w.frm->btnExit, Qt::LeftButton);
+        QCOMPARE(w.questions, 1);
+        QVERIFY(w.frm->isVisible());
+        QCOMPARE(w.frm->activeTag(), 210);
+    }
+
+    void backToTheStartEndsTheCard()
+    {
+        Wizard w;
+        w.walkTo(200);
+        QVERIFY(w.dm.CardInProgress);
+        QVERIFY(!w.dm.mdStudent.value("RegNum").toString().isEmpty());
+        for (int i = 0; i < 6; ++i)
+            w.perform("<");
+        QCOMPARE(w.frm->activeTag(), 100);
+        QVERIFY(!w.dm.CardInProgress);
+        QTest::mouseClick(w.frm->btnExit, Qt::LeftButton);
+        QCOMPARE(w.questions, 0);
+    }
+
+    void stepListIcons_data()
+    {
+        QTest::addColumn<int>("rowTag");
+        QTest::addColumn<int>("currentTag");
+        QTest::addColumn<int>("set");
+        QTest::newRow("current") << 150 << 150 << int(StepIcons::Set::Big);
+        QTest::newRow("behind") << 140 << 150 << int(StepIcons::Set::Normal);
+        QTest::newRow("ahead") << 200 << 150 << int(StepIcons::Set::Disabled);
+        QTest::newRow("no row") << -1 << 150 << int(StepIcons::Set::Disabled);
+    }
+
+    void stepListIcons()
+    {
+        QFETCH(int, rowTag);
+        QFETCH(int, currentTag);
+        QFETCH(int, set);
+        QCOMPARE(int(StepList::viewProcessImageIdxGetProperties(rowTag, currentTag)), set);
+    }
+
+    void stepListIsAnInertFollower()
+    {
+        Wizard w;
+        StepList &list = *w.frm->grdProcess;
+        QVERIFY(!list.isEnabled());
+        QCOMPARE(list.model()->rowCount(), 14);
+        QCOMPARE(list.verticalHeader()->defaultSectionSize(), 30);
+        QCOMPARE(w.dm.mdProcess.recNo(), 0); // back on its first row after the icon mapping
+        for (int idx = 0; idx < 14; ++idx)
+            QVERIFY(!list.iconOf(idx, StepIcons::Set::Big).isNull());
+        QCOMPARE(list.iconOf(0, StepIcons::Set::Big).size(), QSize(24, 24));
+        QCOMPARE(list.iconOf(0, StepIcons::Set::Normal).size(), QSize(16, 16));
+    }
+
+    void pagesShowTheirStepText()
+    {
+        Wizard w;
+        w.walkTo(220);
+        auto *view = w.frm->activePage()->findChild<StepTextView *>();
+        QVERIFY(view);
+        QVERIFY(view->toPlainText().contains("Застереження"));
+        QVERIFY(!view->focusPolicy());
+    }
+
+    void sendingSheetIsFilledFromTheRecord()
+    {
+        Wizard w;
+        w.walkTo(300);
+        const QString regNum = w.dm.mdStudent.value("RegNum").toString();
+        w.dm.mdOther.open();
+        w.dm.mdOther.append();
+        w.dm.mdOther.setValue("name1", "Заява-реєстраційна картка");
+        w.dm.mdOther.post();
+        w.perform(">");
+        QCOMPARE(w.frm->activeTag(), 310);
+        const QString sheet = w.frm->Step310reInfo->toPlainText();
+        QVERIFY(!sheet.contains("@@"));
+        QVERIFY(sheet.contains("Заява-реєстраційна картка (номер картки: " + regNum + ")"));
+        QVERIFY(sheet.contains(w.dm.mdRegCenters.value("RCNameR").toString()));
+        // The stored text keeps its placeholders for the next time.
+        QVERIFY(QString::fromUtf8(w.dm.mdProcess.value("RTF").toByteArray()).contains("@@RegNum"));
+    }
+
+    void moveCursorToButton()
+    {
+        Wizard w;
+        TfrmMain::MoveCursorToButton(w.frm->btnRewind);
+        QCOMPARE(QCursor::pos(), w.frm->btnRewind->mapToGlobal(QPoint(55, 22)));
+        TfrmMain::MoveCursorToButton(nullptr);
+        QCOMPARE(QCursor::pos(), w.frm->btnRewind->mapToGlobal(QPoint(55, 22)));
+    }
+
+    void draggingByAPageMovesTheWindow()
+    {
+        Wizard w;
+        w.walkTo(150);
+        QWidget *page = w.frm->activePage();
+        const QPoint start = w.frm->pos();
+        QTest::mousePress(page, Qt::LeftButton, {}, QPoint(400, 400));
+        QTest::mouseMove(page, QPoint(430, 410));
+        QTest::mouseRelease(page, Qt::LeftButton, {}, QPoint(430, 410));
+        QCOMPARE(w.frm->pos(), start + QPoint(30, 10));
+
+        const QPoint before = w.frm->pos();
+        QTest::mousePress(w.frm->tsStep150->Step150rbtIsUaYes, Qt::LeftButton);
+        QTest::mouseMove(w.frm->tsStep150->Step150rbtIsUaYes, QPoint(40, 40));
+        QCOMPARE(w.frm->pos(), before);
+    }
+};
+
+QTEST_MAIN(tst_TfrmMain)
+#include "tst_TfrmMain.moc"

@@ -1,0 +1,43 @@
+#include "wizard/Step130Page.h"
+
+#include "data/TDM.h"
+#include "wizard/StepFonts.h"
+#include "wizard/StepTextView.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+Step130Page::Step130Page(MemTable &process, QWidget *parent)
+    : QWidget(parent)
+{
+    auto *info = new StepTextView(process, false, this);
+    info->setGeometry(0, 0, 610, 448);
+
+    Step130lbOPDAccept =
+        new QLabel(QStringLiteral("Чи надаєте згоду на обробку персональних даних?"), this);
+    Step130lbOPDAccept->setFont(serifFont(15, true));
+    Step130lbOPDAccept->move(45, 285);
+    Step130lbOPDAccept->adjustSize();
+
+    Step130rbtYes = new QRadioButton(QStringLiteral("Так"), this);
+    Step130rbtNo = new QRadioButton(QStringLiteral("Ні"), this);
+    Step130rbtYes->setObjectName(QStringLiteral("Step130rbtYes"));
+    Step130rbtNo->setObjectName(QStringLiteral("Step130rbtNo"));
+    for (QRadioButton *button : {Step130rbtYes, Step130rbtNo}) {
+        button->setFont(serifFont(19, true));
+        button->adjustSize();
+        connect(button, &QRadioButton::clicked, this, &Step130Page::answerChanged);
+    }
+    Step130rbtYes->move(77, 321);
+    Step130rbtNo->move(77, 357);
+}
+
+StepVerdict Step130Page::Step130CheckEditorsState(TDM &dm) const
+{
+    StepVerdict verdict;
+    verdict.forwardEnabled = Step130rbtYes->isChecked() || Step130rbtNo->isChecked();
+    // Consent skips the confirmation step.
+    verdict.nextTag = Step130rbtNo->isChecked() ? 140 : 150;
+    dm.ConsentGiven = Step130rbtYes->isChecked();
+    return verdict;
+}

@@ -1,0 +1,105 @@
+#include "wizard/Step150Page.h"
+
+#include "data/TDM.h"
+#include "wizard/StepFonts.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QRadioButton>
+
+namespace {
+
+QRadioButton *radio(const char *caption, const char *name, const QFont &font, QWidget *parent,
+                    QPoint at)
+{
+    auto *button = new QRadioButton(QString::fromUtf8(caption), parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(font);
+    button->adjustSize();
+    button->move(at);
+    return button;
+}
+
+QLabel *wrappedLabel(const char *text, QWidget *parent, QRect geometry)
+{
+    auto *label = new QLabel(QString::fromUtf8(text), parent);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(geometry);
+    return label;
+}
+
+} // namespace
+
+Step150Page::Step150Page(QWidget *parent)
+    : QWidget(parent)
+{
+    Step150lbIsUa = new QLabel(QStringLiteral("Чи є Ви громадянином України?"), this);
+    Step150lbIsUa->setFont(serifFont(15, true));
+    Step150lbIsUa->move(21, 21);
+    Step150lbIsUa->adjustSize();
+    Step150rbtIsUaYes = radio("Так", "Step150rbtIsUaYes", serifFont(19, true), this, {53, 56});
+    Step150rbtIsUaNo = radio("Ні", "Step150rbtIsUaNo", serifFont(19, true), this, {53, 93});
+
+    Step150gbxUaDoc = new QFrame(this);
+    Step150gbxUaDoc->setObjectName(QStringLiteral("Step150gbxUaDoc"));
+    Step150gbxUaDoc->setGeometry(53, 116, 532, 205);
+    Step150gbxUaDoc->setStyleSheet(
+        QStringLiteral("#Step150gbxUaDoc { border: 1px solid rgb(192, 192, 192); }"));
+    Step150gbxUaDoc->hide();
+
+    Step150lbUaDoc = wrappedLabel("Чи маєте посвідчення закордонного українця або документ, що "
+                                  "підтверджує законність перебування в Україні?",
+                                  Step150gbxUaDoc, {21, 7, 499, 41});
+    Step150lbUaDoc->setFont(serifFont(15, true));
+    Step150rbtUaDocYes = radio("Так", "Step150rbtUaDocYes", font(), Step150gbxUaDoc, {53, 57});
+    Step150rbtUaDocNo = radio("Ні", "Step150rbtUaDocNo", font(), Step150gbxUaDoc, {53, 125});
+    Step150lbUaDocYesInfo = wrappedLabel(
+        "До документів і матеріалів, що надаються для реєстрації, докладіть копію посвідчення "
+        "закордонного українця або документа, що підтверджує законність Вашого перебування в "
+        "Україні.",
+        Step150gbxUaDoc, {80, 74, 425, 46});
+    Step150lbUaDocNoInfo = wrappedLabel(
+        "Просимо ознайомитися з особливостями прийому та навчання іноземців та осіб без "
+        "громадянства у вищих навчальних закладах, які визначено в розділі ХХ Умов прийому до "
+        "вищих навчальних закладів України в 2014 році, затверджених наказом Міністерства освіти "
+        "і науки України від 29.10.2013 року № 1510.",
+        Step150gbxUaDoc, {80, 140, 425, 61});
+    Step150lbUaDocYesInfo->hide();
+    Step150lbUaDocNoInfo->hide();
+
+    for (QRadioButton *button : {Step150rbtIsUaYes, Step150rbtIsUaNo})
+        connect(button, &QRadioButton::clicked, this, &Step150Page::Step150rbtIsUaYesClick);
+    for (QRadioButton *button : {Step150rbtUaDocYes, Step150rbtUaDocNo})
+        connect(button, &QRadioButton::clicked, this, &Step150Page::Step150rbtUaDocYesClick);
+}
+
+void Step150Page::Step150rbtIsUaYesClick()
+{
+    emit answerChanged();
+    Step150gbxUaDoc->setVisible(Step150rbtIsUaNo->isChecked());
+}
+
+void Step150Page::Step150rbtUaDocYesClick()
+{
+    emit answerChanged();
+    Step150lbUaDocYesInfo->setVisible(Step150rbtUaDocYes->isChecked());
+    Step150lbUaDocNoInfo->setVisible(Step150rbtUaDocNo->isChecked());
+}
+
+StepVerdict Step150Page::Step150CheckEditorsState(TDM &dm) const
+{
+    const bool citizen = Step150rbtIsUaYes->isChecked();
+    const bool notCitizen = Step150rbtIsUaNo->isChecked();
+    const bool hasDoc = Step150rbtUaDocYes->isChecked();
+    const bool noDoc = Step150rbtUaDocNo->isChecked();
+
+    StepVerdict verdict;
+    verdict.nextTag = notCitizen && noDoc ? 900 : 0;
+    verdict.forwardEnabled = citizen || (notCitizen && (hasDoc || noDoc));
+    // With consent given on step 130 the confirmation step was skipped, so back skips it too.
+    if (dm.ConsentGiven)
+        verdict.prevTag = 130;
+    dm.IsUaCitizen = citizen;
+    return verdict;
+}

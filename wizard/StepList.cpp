@@ -1,0 +1,116 @@
+#include "wizard/StepList.h"
+
+#include "platform/TableListModel.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+const QColor kCurrentText(0, 0, 113);
+const QColor kCurrentBack(171, 197, 216);
+const QColor kOtherText(128, 128, 128);
+
+class StepListDelegate final : public QStyledItemDelegate {
+public:
+    StepListDelegate(TableListModel &model, StepList &list)
+        : QStyledItemDelegate(&list)
+        , m_model(model)
+        , m_list(list)
+    {
+    }
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override
+    {
+        MemTable &process = m_model.table();
+        const int tag = index.siblingAtColumn(m_model.fieldColumn("PageTag")).data().toInt();
+        const int currentTag = process.value(QStringLiteral("PageTag")).toInt();
+        const bool current = tag == currentTag;
+        if (current)
+            p->fillRect(option.rect, kCurrentBack);
+
+        if (index.column() == m_model.fieldColumn("ImageIdx")) {
+            const QPixmap icon = m_list.iconOf(
+                index.data().toInt(), StepList::viewProcessImageIdxGetProperties(tag, currentTag));
+            p->drawPixmap(option.rect.center() - icon.rect().center(), icon);
+            return;
+        }
+        QFont font = option.font;
+        font.setPixelSize(10); // three lines must fit a 30-pixel row
+        font.setBold(current);
+        p->setFont(font);
+        p->setPen(current ? kCurrentText : kOtherText);
+        p->drawText(option.rect.adjusted(2, 0, -2, 0),
+                    Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, index.data().toString());
+    }
+
+private:
+    TableListModel &m_model;
+    StepList &m_list;
+};
+
+} // namespace
+
+StepList::StepList(TableListModel &dsProcess, QWidget *parent)
+    : QTableView(parent)
+{
+    setObjectName(QStringLiteral("grdProcess"));
+    setModel(&dsProcess);
+    setItemDelegate(new StepListDelegate(dsProcess, *this));
+    setEnabled(false);
+    setShowGrid(false);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setStyleSheet(QStringLiteral("QTableView { background: rgb(244, 248, 253); }"));
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(30);
+
+    for (int column = 0; column < dsProcess.columnCount(); ++column)
+        setColumnHidden(column, true);
+    const int icon = dsProcess.fieldColumn(QStringLiteral("ImageIdx"));
+    const int name = dsProcess.fieldColumn(QStringLiteral("PageName"));
+    setColumnHidden(icon, false);
+    setColumnHidden(name, false);
+    horizontalHeader()->moveSection(horizontalHeader()->visualIndex(icon), 0);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(name, QHeaderView::Stretch);
+    setColumnWidth(icon, 37);
+}
+
+StepIcons::Set StepList::viewProcessImageIdxGetProperties(int rowTag, int currentTag)
+{
+    if (rowTag < 0)
+        return StepIcons::Set::Disabled;
+    if (rowTag == currentTag)
+        return StepIcons::Set::Big;
+    return rowTag < currentTag ? StepIcons::Set::Normal : StepIcons::Set::Disabled;
+}
+
+void StepList::rebuildIconMapping(MemTable &process)
+{
+    m_icons.clear();
+    setUpdatesEnabled(false);
+    try {
+        for (process.first(); !process.eof(); process.next()) {
+            const int idx = process.value(QStringLiteral("ImageIdx")).toInt();
+            m_icons.insert(idx, {StepIcons::icon(idx, StepIcons::Set::Normal),
+                                 StepIcons::icon(idx, StepIcons::Set::Big),
+                                 StepIcons::icon(idx, StepIcons::Set::Disabled)});
+        }
+    } catch (const std::exception &) {
+        // A broken step row costs its icon, not the window.
+    }
+    process.first();
+    setUpdatesEnabled(true);
+}
+
+QPixmap StepList::iconOf(int imageIdx, StepIcons::Set set) const
+{
+    const auto found = m_icons.constFind(imageIdx);
+    return found == m_icons.cend() ? QPixmap() : (*found)[static_cast<size_t>(set)];
+}

@@ -1,0 +1,495 @@
+#include "wizard/TfrmMain.h"
+
+#include "app/TfrmDoalog.h"
+#include "data/TDM.h"
+#include "platform/WindowDragger.h"
+#include "wizard/Step115Page.h"
+#include "wizard/Step130Page.h"
+#include "wizard/Step140Page.h"
+#include "wizard/Step150Page.h"
+#include "wizard/StepFonts.h"
+#include "wizard/StepIcons.h"
+#include "wizard/StepList.h"
+#include "wizard/StepTextView.h"
+#include "wizard/StepVerdict.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSessionManager>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kStepTags[] = {100, 110, 115, 120, 130, 140, 150, 200, 210, 220, 230, 300, 310, 900};
+const QColor kPanel(244, 248, 253);
+
+void focusIfPossible(QWidget *widget)
+{
+    if (widget && widget->isVisible() && widget->isEnabled()
+        && widget->focusPolicy() != Qt::NoFocus)
+        widget->setFocus();
+}
+
+QPushButton *makeButton(QWidget *bar, const char *name, const char *caption, const char *hint,
+                        int left, int width, int tag)
+{
+    auto *button = new QPushButton(QString::fromUtf8(caption), bar);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(QString::fromUtf8(hint));
+    button->setGeometry(left, 10, width, 44);
+    button->setProperty("tag", tag);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// A button that shows only its picture; the caption stays as its accessible name.
+void showPictureOnly(QPushButton *button, const QString &symbol, const QColor &colour)
+{
+    button->setAccessibleName(button->text().trimmed());
+    button->setText(QString());
+    button->setIcon(StepIcons::tile(symbol, colour, 32));
+    button->setIconSize(QSize(32, 32));
+}
+
+QPixmap finishFlag()
+{
+    QPixmap pixmap(256, 256);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(QRect(40, 20, 10, 220), QColor(90, 60, 30));
+    constexpr int cell = 24;
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 7; ++col)
+            p.fillRect(QRect(50 + col * cell, 24 + row * cell, cell, cell),
+                       (row + col) % 2 ? Qt::white : Qt::black);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawRect(QRect(50, 24, 7 * cell, 5 * cell));
+    return pixmap;
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(TDM &dm, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , DM(dm)
+    , m_dragger(new WindowDragger(*this))
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("КАДО 2014 - Реєстрація"));
+    setFixedSize(835, 515);
+    QPalette panel = palette();
+    panel.setColor(QPalette::Window, kPanel);
+    setPalette(panel);
+    setAutoFillBackground(true);
+
+    auto *gbxVisio = new QWidget(this);
+    gbxVisio->setObjectName(QStringLiteral("gbxVisio"));
+    gbxVisio->setGeometry(0, 0, 225, 515 - 67);
+    auto *gbxData = new QWidget(this);
+    gbxData->setObjectName(QStringLiteral("gbxData"));
+    gbxData->setGeometry(225, 0, 835 - 225, 515 - 67);
+    auto *gbxButtons = new QWidget(this);
+    gbxButtons->setObjectName(QStringLiteral("gbxButtons"));
+    gbxButtons->setGeometry(0, 515 - 67, 835, 67);
+    gbxButtons->setStyleSheet(
+        QStringLiteral("#gbxButtons { border-top: 1px solid rgb(171, 197, 216); }"));
+
+    buildButtonBar(gbxButtons);
+    buildSidePanel(gbxVisio);
+    buildPages(gbxData);
+    for (QWidget *groupBox : {gbxVisio, gbxData, gbxButtons})
+        m_dragger->attach(groupBox);
+
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+        if (!FormCloseQuery())
+            manager.cancel();
+    });
+    FormCreate();
+}
+
+void TfrmMain::buildButtonBar(QWidget *bar)
+{
+    btnExit = makeButton(bar, "btnExit", "  Вихід ", "Перервати процес та закрити програму", 23,
+                         82, -1);
+    btnAbout = makeButton(bar, "btnAbout", "Про програму", "Інформація про програму", 127, 82, -1);
+    btnRewind = makeButton(bar, "btnRewind", "Повернутись", "", 556, 110, -1);
+    btnStart = makeButton(bar, "btnStart", "СТАРТ", "Почати роботу з програмою", 700, 110, 1);
+    btnForward = makeButton(bar, "btnForward", "Далі       ", "", 700, 110, 1);
+    btnFinish = makeButton(bar, "btnFinish", "ФІНІШ", "Закрити програму", 700, 110, 1);
+    showPictureOnly(btnExit, QStringLiteral("\u2716"), QColor(190, 30, 30));
+    showPictureOnly(btnAbout, QStringLiteral("?"), QColor(40, 100, 180));
+    QFont bold = btnStart->font();
+    bold.setBold(true);
+    for (QPushButton *button : {btnRewind, btnStart, btnForward, btnFinish})
+        button->setFont(bold);
+
+    for (QPushButton *button : {btnStart, btnForward, btnRewind})
+        connect(button, &QPushButton::clicked, this, [this, button] { NavigateButtonClick(button); });
+    connect(btnExit, &QPushButton::clicked, this, &QWidget::close);
+    connect(btnFinish, &QPushButton::clicked, this, [this] {
+        DM.CardInProgress = false;
+        close();
+    });
+    // Until the about box lands, the button names the program and its version.
+    connect(btnAbout, &QPushButton::clicked, this, [] {
+        InfoDlg(QStringLiteral("КАДО 2014 - Реєстрація\nВерсія %1")
+                    .arg(QCoreApplication::applicationVersion()));
+    });
+}
+
+void TfrmMain::buildSidePanel(QWidget *gbxVisio)
+{
+    pcLeftSide = new QTabWidget(gbxVisio);
+    pcLeftSide->setObjectName(QStringLiteral("pcLeftSide"));
+    pcLeftSide->setGeometry(gbxVisio->rect());
+    pcLeftSide->setTabPosition(QTabWidget::West);
+    pcLeftSide->setDocumentMode(true);
+    pcLeftSide->setStyleSheet(QStringLiteral("QTabBar::tab { font-size: 11px; padding: 4px; }"));
+
+    tsInfDocs = new QWidget;
+    tsInfDocs->setObjectName(QStringLiteral("tsInfDocs"));
+    tsInfDocs->setAutoFillBackground(true);
+    QPalette blue = tsInfDocs->palette();
+    blue.setColor(QPalette::Window, QColor(145, 200, 255));
+    tsInfDocs->setPalette(blue);
+    auto *links = new QVBoxLayout(tsInfDocs);
+    links->setContentsMargins(6, 6, 6, 6);
+    links->setSpacing(0);
+    const char *const captions[] = {
+        "Порядок проведення КАДО  в %RegYear% році",
+        "Перелік захворювань, що можуть бути перешкодою для проходження громадянами КАДО",
+        "Бланк довідки з навчального закладу системи загальної середньої освіти",
+        "Умови прийому до вищих навчальних закладів України в %RegYear% році",
+        "Закон України - Про захист персональних даних"};
+    QLabel **labels[] = {&lbKADOState, &lbDoc2, &lbDoc3, &lbDoc4, &lbDoc5};
+    const char *const names[] = {"lbKADOState", "lbDoc2", "lbDoc3", "lbDoc4", "lbDoc5"};
+    for (int i = 0; i < 5; ++i) {
+        auto *label = new QLabel(QString::fromUtf8(captions[i]), tsInfDocs);
+        label->setObjectName(QString::fromLatin1(names[i]));
+        label->setWordWrap(true);
+        label->setFixedHeight(50);
+        label->setCursor(Qt::PointingHandCursor);
+        label->setStyleSheet(QStringLiteral(
+            "QLabel { color: rgb(0, 0, 113); border-bottom: 1px solid rgb(70, 120, 190); }"));
+        links->addWidget(label);
+        *labels[i] = label;
+    }
+    links->addStretch();
+
+    tsSteps = new QWidget;
+    tsSteps->setObjectName(QStringLiteral("tsSteps"));
+    grdProcess = new StepList(DM.dsProcess, tsSteps);
+    auto *stepsLayout = new QVBoxLayout(tsSteps);
+    stepsLayout->setContentsMargins(0, 0, 0, 0);
+    stepsLayout->addWidget(grdProcess);
+
+    pcLeftSide->addTab(tsInfDocs, QStringLiteral("  Інформаційні матеріали  "));
+    pcLeftSide->addTab(tsSteps, QStringLiteral("  Етапи створення зави-реєстраційної картки  "));
+}
+
+void TfrmMain::buildPages(QWidget *gbxData)
+{
+    pcSteps = new QStackedWidget(gbxData);
+    pcSteps->setObjectName(QStringLiteral("pcSteps"));
+    pcSteps->setGeometry(gbxData->rect());
+    for (int tag : kStepTags) {
+        QWidget *page = makePage(tag);
+        page->setObjectName(QStringLiteral("tsStep%1").arg(tag));
+        page->setProperty("tag", tag);
+        m_dragger->attach(page);
+        pcSteps->addWidget(page);
+        m_pages.append(page);
+    }
+}
+
+QWidget *TfrmMain::makePage(int tag)
+{
+    switch (tag) {
+    case 115:
+        tsStep115 = new Step115Page(DM.mdProcess);
+        connect(tsStep115, &Step115Page::readChanged, btnForward, &QWidget::setEnabled);
+        return tsStep115;
+    case 130:
+        tsStep130 = new Step130Page(DM.mdProcess);
+        connect(tsStep130, &Step130Page::answerChanged, this, &TfrmMain::Step130CheckEditorsState);
+        return tsStep130;
+    case 140:
+        tsStep140 = new Step140Page(DM.mdProcess);
+        connect(tsStep140, &Step140Page::answerChanged, this, &TfrmMain::Step140CheckEditorsState);
+        return tsStep140;
+    case 150:
+        tsStep150 = new Step150Page;
+        connect(tsStep150, &Step150Page::answerChanged, this, &TfrmMain::Step150CheckEditorsState);
+        return tsStep150;
+    case 200:
+    case 210:
+    case 230: {
+        // The data steps' editors arrive with their own pages; meanwhile the page names itself.
+        auto *page = new QWidget;
+        auto *title = new QLabel(DM.mdProcess.lookup("PageTag", tag, "PageName").toString(), page);
+        title->setFont(serifFont(22, true));
+        title->setStyleSheet(QStringLiteral("color: rgb(31, 63, 127);"));
+        title->setGeometry(21, 21, 560, 40);
+        return page;
+    }
+    default:
+        break;
+    }
+    auto *page = new QWidget;
+    auto *text = new StepTextView(DM.mdProcess, false, page);
+    text->setGeometry(0, 0, 610, 448);
+    if (tag == 310)
+        Step310reInfo = text;
+    if (tag == 900) {
+        auto *flag = new QLabel(page);
+        flag->setPixmap(finishFlag());
+        flag->setGeometry(177, 150, 256, 256);
+    }
+    return page;
+}
+
+void TfrmMain::FormCreate()
+{
+    pcStepsPageChanging(0);
+    pcSteps->setCurrentIndex(0);
+    FNextPage = nullptr;
+    FPrevPage = nullptr;
+
+    grdProcess->rebuildIconMapping(DM.mdProcess);
+
+    // The category and establishment filters compare rows with the edition, so they are
+    // applied once the window knows it.
+    for (MemTable *table : {&DM.mdRegTypes, &DM.mdSchools}) {
+        table->setFiltered(false);
+        table->setFiltered(true);
+    }
+
+    for (QLabel *label : {lbKADOState, lbDoc2, lbDoc3, lbDoc4, lbDoc5})
+        label->setText(label->text().replace(QStringLiteral("%RegYear%"), DM.RegYear));
+}
+
+void TfrmMain::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmMain::FormShow()
+{
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    // The start button shares the forward button's place; the cursor waits on it.
+    MoveCursorToButton(btnForward);
+    pcLeftSide->setCurrentWidget(tsSteps);
+}
+
+void TfrmMain::closeEvent(QCloseEvent *event)
+{
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TfrmMain::FormCloseQuery()
+{
+    if (!DM.CardInProgress)
+        return true;
+    return ConfirmDlg(QStringLiteral(
+        "Процес створення заяви-реєстраційної картки не завершено!\nЗавершити роботу?"));
+}
+
+QWidget *TfrmMain::pageByTag(int tag) const
+{
+    for (QWidget *page : m_pages)
+        if (page->property("tag").toInt() == tag)
+            return page;
+    return nullptr;
+}
+
+QWidget *TfrmMain::activePage() const
+{
+    return pcSteps->currentWidget();
+}
+
+int TfrmMain::activeTag() const
+{
+    return activePage()->property("tag").toInt();
+}
+
+void TfrmMain::NavigateButtonClick(QPushButton *button)
+{
+    pcLeftSide->setCurrentWidget(tsSteps);
+    const int direction = button->property("tag").toInt();
+    const int current = pcSteps->currentIndex();
+    QWidget *target = nullptr;
+    if (direction > 0)
+        target = FNextPage ? FNextPage : pcSteps->widget(current + 1);
+    else if (direction < 0)
+        target = FPrevPage ? FPrevPage : pcSteps->widget(current - 1);
+    if (!target)
+        return;
+    DM.mdProcess.locate(QStringLiteral("PageTag"), target->property("tag"));
+    grdProcess->viewport()->update();
+    activatePage(target);
+}
+
+void TfrmMain::activatePage(QWidget *page)
+{
+    pcStepsPageChanging(pcSteps->indexOf(page));
+    pcSteps->setCurrentWidget(page);
+    CurrStepShow(page);
+}
+
+void TfrmMain::pcStepsPageChanging(int pageIndex)
+{
+    const int last = int(std::size(kStepTags)) - 1;
+    btnStart->setVisible(pageIndex == 0);
+    btnForward->setVisible(pageIndex != 0 && pageIndex != last);
+    btnRewind->setVisible(pageIndex != 0 && pageIndex != last);
+    btnFinish->setVisible(pageIndex == last);
+}
+
+void TfrmMain::CurrStepShow(QWidget *page)
+{
+    FNextPage = nullptr;
+    FPrevPage = nullptr;
+    switch (page->property("tag").toInt()) {
+    case 100:
+        DM.CardInProgress = false;
+        focusIfPossible(btnStart);
+        break;
+    case 110:
+    case 120:
+    case 220:
+        btnForward->setEnabled(true);
+        focusIfPossible(btnForward);
+        break;
+    case 115:
+        btnForward->setEnabled(tsStep115->forwardEnabled());
+        focusIfPossible(btnForward);
+        break;
+    case 130:
+        Step130CheckEditorsState();
+        focusIfPossible(btnForward);
+        break;
+    case 140:
+        Step140CheckEditorsState();
+        focusIfPossible(btnForward);
+        break;
+    case 150:
+        Step150CheckEditorsState();
+        focusIfPossible(btnForward);
+        break;
+    case 200:
+        Step200CheckEditorsState();
+        break;
+    case 210:
+        Step210CheckEditorsState();
+        break;
+    case 230:
+        Step230CheckEditorsState();
+        break;
+    case 300:
+        // The print flow will open the way on by itself; until it lands the step can be passed.
+        btnForward->setEnabled(true);
+        focusIfPossible(btnForward);
+        break;
+    case 310:
+        FillStep310Sheet();
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmMain::applyVerdict(const StepVerdict &verdict)
+{
+    btnForward->setEnabled(verdict.forwardEnabled);
+    FNextPage = verdict.nextTag ? pageByTag(verdict.nextTag) : nullptr;
+    FPrevPage = verdict.prevTag ? pageByTag(verdict.prevTag) : nullptr;
+}
+
+void TfrmMain::Step130CheckEditorsState()
+{
+    applyVerdict(tsStep130->Step130CheckEditorsState(DM));
+}
+
+void TfrmMain::Step140CheckEditorsState()
+{
+    applyVerdict(tsStep140->Step140CheckEditorsState(DM));
+}
+
+void TfrmMain::Step150CheckEditorsState()
+{
+    applyVerdict(tsStep150->Step150CheckEditorsState(DM));
+}
+
+void TfrmMain::Step200CheckEditorsState()
+{
+    checkDataStepUntilItsPageLands();
+}
+
+void TfrmMain::Step210CheckEditorsState()
+{
+    checkDataStepUntilItsPageLands();
+}
+
+void TfrmMain::Step230CheckEditorsState()
+{
+    checkDataStepUntilItsPageLands();
+}
+
+void TfrmMain::checkDataStepUntilItsPageLands()
+{
+    // Without editors there is nothing to complete: the way on is open, and the number is
+    // issued as every check of a data step does.
+    DM.GetRegNum();
+    btnForward->setEnabled(true);
+}
+
+void TfrmMain::FillStep310Sheet()
+{
+    Step310reInfo->reload();
+    const auto text = [](MemTable &table, const char *field) {
+        return table.value(QString::fromLatin1(field)).toString();
+    };
+    ReplaceSheetText(QStringLiteral("@@RegNum"), text(DM.mdStudent, "RegNum"));
+    for (const char *field : {"RCNameR", "PlaceAddress", "TerAddress", "PostIndex"})
+        ReplaceSheetText(QStringLiteral("@@") + QLatin1String(field), text(DM.mdRegCenters, field));
+    for (int line = 1; line <= 6; ++line) {
+        const QString field = QStringLiteral("name%1").arg(line);
+        ReplaceSheetText(QStringLiteral("@@") + field, DM.mdOther.value(field).toString());
+    }
+}
+
+void TfrmMain::ReplaceSheetText(const QString &placeholder, const QString &value)
+{
+    QTextDocument *document = Step310reInfo->document();
+    QTextCursor found = document->find(placeholder);
+    if (found.isNull())
+        return;
+    // The value takes the look of the placeholder's first character.
+    QTextCursor first(document);
+    first.setPosition(found.selectionStart());
+    first.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    found.insertText(value, first.charFormat());
+}
+
+void TfrmMain::MoveCursorToButton(QAbstractButton *button)
+{
+    if (!button)
+        return;
+    QCursor::setPos(button->mapToGlobal(QPoint(button->width() / 2, button->height() / 2)));
+}

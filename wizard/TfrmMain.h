@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/EnterMovesFocus.h"
+
+#include <QVector>
+#include <QWidget>
+
+class QAbstractButton;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+class StepList;
+class StepTextView;
+class Step115Page;
+class Step130Page;
+class Step140Page;
+class Step150Page;
+class TDM;
+class WindowDragger;
+struct StepVerdict;
+
+// The main window: a frame of fourteen step pages with forward and back buttons, the step list
+// on the side panel, and the rule that closing asks while a card is in progress. The pages with
+// answers decide through their check routines where the buttons lead.
+class TfrmMain final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(TDM &dm, QWidget *parent = nullptr);
+
+    void NavigateButtonClick(QPushButton *button);
+    void CurrStepShow(QWidget *page);
+    void pcStepsPageChanging(int pageIndex);
+    bool FormCloseQuery();
+
+    void Step130CheckEditorsState();
+    void Step140CheckEditorsState();
+    void Step150CheckEditorsState();
+    void Step200CheckEditorsState();
+    void Step210CheckEditorsState();
+    void Step230CheckEditorsState();
+
+    void FillStep310Sheet();
+    void ReplaceSheetText(const QString &placeholder, const QString &value);
+
+    // Puts the mouse cursor on the centre of the button; nothing without a button.
+    static void MoveCursorToButton(QAbstractButton *button);
+
+    QWidget *pageByTag(int tag) const;
+    QWidget *activePage() const;
+    int activeTag() const;
+
+    QPushButton *btnExit = nullptr;
+    QPushButton *btnAbout = nullptr;
+    QPushButton *btnRewind = nullptr;
+    QPushButton *btnStart = nullptr;
+    QPushButton *btnForward = nullptr;
+    QPushButton *btnFinish = nullptr;
+
+    QTabWidget *pcLeftSide = nullptr;
+    QWidget *tsInfDocs = nullptr;
+    QWidget *tsSteps = nullptr;
+    StepList *grdProcess = nullptr;
+    QLabel *lbKADOState = nullptr;
+    QLabel *lbDoc2 = nullptr;
+    QLabel *lbDoc3 = nullptr;
+    QLabel *lbDoc4 = nullptr;
+    QLabel *lbDoc5 = nullptr;
+
+    QStackedWidget *pcSteps = nullptr;
+    Step115Page *tsStep115 = nullptr;
+    Step130Page *tsStep130 = nullptr;
+    Step140Page *tsStep140 = nullptr;
+    Step150Page *tsStep150 = nullptr;
+    StepTextView *Step310reInfo = nullptr;
+
+    // Enter as Tab, for the data editors of the steps that take data.
+    EnterMovesFocus ControlKeyPress;
+
+    QWidget *FNextPage = nullptr;
+    QWidget *FPrevPage = nullptr;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void buildButtonBar(QWidget *gbxButtons);
+    void buildSidePanel(QWidget *gbxVisio);
+    void buildPages(QWidget *gbxData);
+    QWidget *makePage(int tag);
+    void activatePage(QWidget *page);
+    void applyVerdict(const StepVerdict &verdict);
+    void checkDataStepUntilItsPageLands();
+
+    TDM &DM;
+    WindowDragger *m_dragger = nullptr;
+    QVector<QWidget *> m_pages;
+};
