@@ -24,10 +24,14 @@ struct KindLook {
 KindLook lookOf(TfrmDoalog::Kind kind)
 {
     switch (kind) {
-    case TfrmDoalog::Warning: return {"Попередження", QColor(0, 0, 255)};
-    case TfrmDoalog::Error: return {"Помилка", QColor(255, 0, 0)};
-    case TfrmDoalog::Information: return {"Інформація", QColor(0, 0, 128)};
-    case TfrmDoalog::Confirmation: break;
+    case TfrmDoalog::Warning:
+        return {"Попередження", QColor(0, 0, 255)};
+    case TfrmDoalog::Error:
+        return {"Помилка", QColor(255, 0, 0)};
+    case TfrmDoalog::Information:
+        return {"Інформація", QColor(0, 0, 128)};
+    case TfrmDoalog::Confirmation:
+        break;
     }
     return {"Підтвердження", QColor(0, 128, 0)};
 }

@@ -22,8 +22,8 @@ ToolkitTranslator::ToolkitTranslator(const QVector<Entry> &entries, QObject *par
         m_replacements.insert(key(entry.context, entry.source), entry.replacement);
 }
 
-QString ToolkitTranslator::translate(const char *context, const char *sourceText,
-                                     const char *, int) const
+QString ToolkitTranslator::translate(const char *context, const char *sourceText, const char *,
+                                     int) const
 {
     const QString source = QString::fromUtf8(sourceText);
     const auto specific = m_replacements.constFind(key(QString::fromUtf8(context), source));
@@ -52,8 +52,7 @@ void TranslateToolkitStrings(QCoreApplication &app)
 {
     auto *qtCatalogue = new QTranslator(&app);
     if (qtCatalogue->load(QLocale(QLocale::Ukrainian), QStringLiteral("qtbase"),
-                          QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtCatalogue);
     // Installed last, so it is asked first and its rows win over Qt's catalogue.
     QCoreApplication::installTranslator(new ToolkitTranslator(table(), &app));

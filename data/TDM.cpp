@@ -81,9 +81,9 @@ void TDM::DataModuleCreate()
 
 QVector<MemTable *> TDM::smallReferenceTables()
 {
-    return {&mdProcess,   &mdDocTypes, &mdRegions,      &mdStreetTypes,
-            &mdSubjects,  &mdStudyLangs, &mdLangs,      &mdLangsLitW,
-            &mdRegCenters, &mdUmovi,   &mdSubjLangTrans, &mdRegTypes};
+    return {&mdProcess,    &mdDocTypes,   &mdRegions,       &mdStreetTypes,
+            &mdSubjects,   &mdStudyLangs, &mdLangs,         &mdLangsLitW,
+            &mdRegCenters, &mdUmovi,      &mdSubjLangTrans, &mdRegTypes};
 }
 
 void TDM::createRegistrationRecord()

@@ -29,20 +29,38 @@ namespace TableSchemas {
 
 QVector<FieldDef> student()
 {
-    return {guid("STID"),          string("LastName", 50),      string("FirstName", 50),
-            string("MiddleName", 50), date("BirthDay"),         integer("DocType"),
-            string("DocSeria", 20), string("DocNumber", 20),    integer("RegType"),
-            guid("SCID"),          string("Phones", 26),        string("PostIndex", 5),
-            string("TerPlace", 10), integer("StreetType"),      string("StreetName", 50),
-            string("HouseNum", 20), string("FlatNum", 10),      integer("Umovi"),
-            string("ConclusionNum", 50), date("ConclusionDate"), string("RegNum", 10),
-            string("FullAddress", 255), string("GradYear", 4),  string("FullSchoolInfo", 400),
-            string("PlaceHash", 10), integer("Translate"),      integer("BullLang")};
+    return {guid("STID"),
+            string("LastName", 50),
+            string("FirstName", 50),
+            string("MiddleName", 50),
+            date("BirthDay"),
+            integer("DocType"),
+            string("DocSeria", 20),
+            string("DocNumber", 20),
+            integer("RegType"),
+            guid("SCID"),
+            string("Phones", 26),
+            string("PostIndex", 5),
+            string("TerPlace", 10),
+            integer("StreetType"),
+            string("StreetName", 50),
+            string("HouseNum", 20),
+            string("FlatNum", 10),
+            integer("Umovi"),
+            string("ConclusionNum", 50),
+            date("ConclusionDate"),
+            string("RegNum", 10),
+            string("FullAddress", 255),
+            string("GradYear", 4),
+            string("FullSchoolInfo", 400),
+            string("PlaceHash", 10),
+            integer("Translate"),
+            integer("BullLang")};
 }
 
 QVector<FieldDef> process()
 {
-    return {integer("PageTag"),        string("ParentTag", 20), string("PageName", 50),
+    return {integer("PageTag"),      string("ParentTag", 20), string("PageName", 50),
             string("PageDesc", 255), integer("ImageIdx"),     blob("RTF")};
 }
 
@@ -58,17 +76,25 @@ QVector<FieldDef> regions()
 
 QVector<FieldDef> koatuu()
 {
-    return {string("TerID", 10),       string("ParentID", 10), string("TerName", 100),
-            integer("TerType"),        string("TerAddress", 255), string("RegID", 2),
-            integer("RCID"),           string("TerMask", 10)};
+    return {string("TerID", 10), string("ParentID", 10),    string("TerName", 100),
+            integer("TerType"),  string("TerAddress", 255), string("RegID", 2),
+            integer("RCID"),     string("TerMask", 10)};
 }
 
 QVector<FieldDef> schools()
 {
-    return {guid("EOID"),           string("EONID", 5),        string("EOName", 255),
-            string("TerPlace", 10), string("TerAddress", 255), integer("StreetType"),
-            string("StreetName", 150), string("HouseNum", 15), string("PostIndex", 5),
-            integer("EOType"),      integer("IsPrison"),       string("FullInfo", 400)};
+    return {guid("EOID"),
+            string("EONID", 5),
+            string("EOName", 255),
+            string("TerPlace", 10),
+            string("TerAddress", 255),
+            integer("StreetType"),
+            string("StreetName", 150),
+            string("HouseNum", 15),
+            string("PostIndex", 5),
+            integer("EOType"),
+            integer("IsPrison"),
+            string("FullInfo", 400)};
 }
 
 QVector<FieldDef> eoTypes()
@@ -97,8 +123,8 @@ QVector<FieldDef> regTypes()
 
 QVector<FieldDef> subjects()
 {
-    return {integer("SubjID"), string("SubjName", 50), string("SubjNameR", 50), integer("LangID"),
-            integer("Checked"), integer("PayType"),    integer("CanSelectLang")};
+    return {integer("SubjID"),  string("SubjName", 50), string("SubjNameR", 50), integer("LangID"),
+            integer("Checked"), integer("PayType"),     integer("CanSelectLang")};
 }
 
 QVector<FieldDef> langs(int nameSize)
@@ -119,11 +145,21 @@ QVector<FieldDef> umovi()
 
 QVector<FieldDef> regCenters()
 {
-    return {integer("RCID"),          string("RCName", 255),      string("RCNameR", 255),
-            string("RCShort", 50),    string("RCShortR", 50),     string("PostIndex", 5),
-            string("PlaceAddress", 255), string("TerAddress", 255), string("WebSite", 100),
-            string("EMail", 50),      string("Phone", 50),        string("RFIO", 150),
-            string("RPhones", 50),    string("Boss", 150),        string("BossD", 150)};
+    return {integer("RCID"),
+            string("RCName", 255),
+            string("RCNameR", 255),
+            string("RCShort", 50),
+            string("RCShortR", 50),
+            string("PostIndex", 5),
+            string("PlaceAddress", 255),
+            string("TerAddress", 255),
+            string("WebSite", 100),
+            string("EMail", 50),
+            string("Phone", 50),
+            string("RFIO", 150),
+            string("RPhones", 50),
+            string("Boss", 150),
+            string("BossD", 150)};
 }
 
 QVector<FieldDef> subjLang()
@@ -144,8 +180,10 @@ QVector<FieldDef> other()
     for (int line = 1; line <= 7; ++line) {
         fields.append({QStringLiteral("n%1").arg(line), FieldType::String, 1});
         fields.append({QStringLiteral("name%1").arg(line), FieldType::String, 150});
-        fields.append({QStringLiteral("count%1").arg(line), FieldType::String, line == 3 ? 50 : 10});
-        fields.append({QStringLiteral("value%1").arg(line), FieldType::String, line == 3 ? 20 : 10});
+        fields.append(
+            {QStringLiteral("count%1").arg(line), FieldType::String, line == 3 ? 50 : 10});
+        fields.append(
+            {QStringLiteral("value%1").arg(line), FieldType::String, line == 3 ? 20 : 10});
     }
     fields.append(integer("TotalCount"));
     fields.append(string("TotalValue", 10));

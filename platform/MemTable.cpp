@@ -23,7 +23,8 @@ int MemTable::requireField(const QString &fieldName) const
 {
     const int idx = fieldIndex(fieldName);
     if (idx < 0)
-        throw TableError(QStringLiteral("%1: field '%2' not found").arg(m_name, fieldName).toStdString());
+        throw TableError(
+            QStringLiteral("%1: field '%2' not found").arg(m_name, fieldName).toStdString());
     return idx;
 }
 
@@ -228,8 +229,7 @@ bool MemTable::locate(const QStringList &fieldNames, const QVariantList &values)
     int found = -1;
     if (m_indexedFields.contains(idx.first())) {
         rebuildIndexes();
-        const QVector<int> candidates =
-            m_indexes[idx.first()].value(wanted.first().toString());
+        const QVector<int> candidates = m_indexes[idx.first()].value(wanted.first().toString());
         for (int raw : candidates) {
             const int shown = m_visibleOf[raw];
             if (shown >= 0 && rowMatches(raw, idx, wanted) && (found < 0 || shown < found))

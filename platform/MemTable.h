@@ -97,8 +97,8 @@ public:
     static QVariant toFieldValue(const FieldDef &field, const QVariant &value);
 
 signals:
-    void contentReset();       // rows, filter or activity changed: rebuild everything
-    void currentChanged();     // the cursor moved to another row
+    void contentReset();   // rows, filter or activity changed: rebuild everything
+    void currentChanged(); // the cursor moved to another row
     void valueChanged(int visibleRow, int field);
     void stateChanged();
 
@@ -121,8 +121,8 @@ private:
     bool m_filtered = false;
 
     QVector<Row> m_rows;
-    QVector<int> m_visible;     // raw row of each visible position
-    QVector<int> m_visibleOf;   // visible position of each raw row, -1 when filtered out
+    QVector<int> m_visible;   // raw row of each visible position
+    QVector<int> m_visibleOf; // visible position of each raw row, -1 when filtered out
     int m_cursor = -1;
     bool m_eof = true;
     State m_state = State::Inactive;

@@ -1,7 +1,7 @@
 #include "platform/TableTreeModel.h"
 
-TableTreeModel::TableTreeModel(MemTable &table, const QString &keyField,
-                               const QString &parentField, QObject *parent)
+TableTreeModel::TableTreeModel(MemTable &table, const QString &keyField, const QString &parentField,
+                               QObject *parent)
     : QAbstractItemModel(parent)
     , m_table(&table)
     , m_keyField(table.requireField(keyField))

@@ -33,8 +33,8 @@ private:
     QPointer<MemTable> m_table;
     int m_keyField;
     int m_parentField;
-    QVector<int> m_parentOf;           // visible row of each row's parent, -1 for roots
-    QVector<int> m_positionInParent;   // place of each row among its siblings
-    QVector<QVector<int>> m_children;  // visible rows under each visible row
+    QVector<int> m_parentOf;          // visible row of each row's parent, -1 for roots
+    QVector<int> m_positionInParent;  // place of each row among its siblings
+    QVector<QVector<int>> m_children; // visible rows under each visible row
     QVector<int> m_roots;
 };

@@ -7,8 +7,7 @@
 WindowDragger::WindowDragger(QWidget &window)
     : QObject(&window)
     , m_window(window)
-{
-}
+{}
 
 void WindowDragger::attach(QWidget *handle)
 {

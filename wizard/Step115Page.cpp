@@ -11,8 +11,8 @@ Step115Page::Step115Page(MemTable &process, QWidget *parent)
     Step115reInfo->setObjectName(QStringLiteral("Step115reInfo"));
     Step115reInfo->setGeometry(0, 0, 610, 413);
 
-    Step115cbxRead = new QCheckBox(
-        QStringLiteral("Із Порядком проведення КАДО в 2014 році ознайомився"), this);
+    Step115cbxRead =
+        new QCheckBox(QStringLiteral("Із Порядком проведення КАДО в 2014 році ознайомився"), this);
     Step115cbxRead->setObjectName(QStringLiteral("Step115cbxRead"));
     Step115cbxRead->setGeometry(16, 419, 481, 22);
     connect(Step115cbxRead, &QCheckBox::toggled, this, &Step115Page::readChanged);

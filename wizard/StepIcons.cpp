@@ -44,9 +44,12 @@ QPixmap icon(int imageIdx, Set set)
         return {};
     const QString symbol = QString::fromUtf16(kSymbols[imageIdx]);
     switch (set) {
-    case Set::Normal: return tile(symbol, kNormal, 16);
-    case Set::Big: return tile(symbol, kBig, 24);
-    case Set::Disabled: return tile(symbol, kDisabled, 16);
+    case Set::Normal:
+        return tile(symbol, kNormal, 16);
+    case Set::Big:
+        return tile(symbol, kBig, 24);
+    case Set::Disabled:
+        return tile(symbol, kDisabled, 16);
     }
     return {};
 }

@@ -18,8 +18,7 @@ public:
         : QStyledItemDelegate(&list)
         , m_model(model)
         , m_list(list)
-    {
-    }
+    {}
 
     void paint(QPainter *p, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override

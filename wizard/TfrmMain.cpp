@@ -119,8 +119,8 @@ TfrmMain::TfrmMain(TDM &dm, QWidget *parent)
 
 void TfrmMain::buildButtonBar(QWidget *bar)
 {
-    btnExit = makeButton(bar, "btnExit", "  Вихід ", "Перервати процес та закрити програму", 23,
-                         82, -1);
+    btnExit =
+        makeButton(bar, "btnExit", "  Вихід ", "Перервати процес та закрити програму", 23, 82, -1);
     btnAbout = makeButton(bar, "btnAbout", "Про програму", "Інформація про програму", 127, 82, -1);
     btnRewind = makeButton(bar, "btnRewind", "Повернутись", "", 556, 110, -1);
     btnStart = makeButton(bar, "btnStart", "СТАРТ", "Почати роботу з програмою", 700, 110, 1);
@@ -134,7 +134,8 @@ void TfrmMain::buildButtonBar(QWidget *bar)
         button->setFont(bold);
 
     for (QPushButton *button : {btnStart, btnForward, btnRewind})
-        connect(button, &QPushButton::clicked, this, [this, button] { NavigateButtonClick(button); });
+        connect(button, &QPushButton::clicked, this,
+                [this, button] { NavigateButtonClick(button); });
     connect(btnExit, &QPushButton::clicked, this, &QWidget::close);
     connect(btnFinish, &QPushButton::clicked, this, [this] {
         DM.CardInProgress = false;

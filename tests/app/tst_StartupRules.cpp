@@ -13,7 +13,8 @@ private slots:
         QTest::addColumn<QStringList>("printers");
         QTest::addColumn<bool>("asks");
         QTest::newRow("no printer") << QStringList{} << true;
-        QTest::newRow("only the XPS writer") << QStringList{"Microsoft XPS Document Writer"} << true;
+        QTest::newRow("only the XPS writer")
+            << QStringList{"Microsoft XPS Document Writer"} << true;
         QTest::newRow("only the image writer")
             << QStringList{"Microsoft Office Document Image Writer"} << true;
         QTest::newRow("one real printer") << QStringList{"HP LaserJet"} << false;
@@ -22,7 +23,8 @@ private slots:
         QTest::newRow("writer name with a suffix")
             << QStringList{"Microsoft XPS Document Writer (redirected)"} << false;
         QTest::newRow("two virtual printers")
-            << QStringList{"Microsoft XPS Document Writer", "Microsoft Office Document Image Writer"}
+            << QStringList{"Microsoft XPS Document Writer",
+                           "Microsoft Office Document Image Writer"}
             << false;
     }
 
@@ -38,23 +40,52 @@ private slots:
         QTest::addColumn<QString>("context");
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("colour") << "" << "Black" << "чорний";
-        QTest::newRow("no colour") << "" << "Color not selected" << "Без кольору";
-        QTest::newRow("invalid date") << "" << "Invalid Date" << "Невірне значення дати";
-        QTest::newRow("today") << "" << "today" << "сьогодні";
-        QTest::newRow("now set twice") << "" << "now" << "сьогодні";
-        QTest::newRow("group-by prompt") << "" << "Drag a column header here to group by that column"
-                                         << "Перетягніть сюди необхідну(і) колонку(и) для групування";
-        QTest::newRow("recurrence OK") << "RecurrenceDialog" << "&OK" << "З&годен";
-        QTest::newRow("copies keeps blanks") << "" << " Copies " << " Копії ";
-        QTest::newRow("sort") << "" << "Sort Ascending" << "Сортувати по зростанню";
-        QTest::newRow("key field") << "" << "Key Field not found" << "Не знайдено ключового поля";
-        QTest::newRow("first record") << "" << "First record" << "Перший запис";
-        QTest::newRow("paste: second value wins") << "QLineEdit" << "&Paste" << "Вставити";
-        QTest::newRow("editor OK: back to English") << "" << "&OK" << "&OK";
-        QTest::newRow("conversion error kept") << "" << "Could not convert to date"
+        QTest::newRow("colour") << ""
+                                << "Black"
+                                << "чорний";
+        QTest::newRow("no colour") << ""
+                                   << "Color not selected"
+                                   << "Без кольору";
+        QTest::newRow("invalid date") << ""
+                                      << "Invalid Date"
+                                      << "Невірне значення дати";
+        QTest::newRow("today") << ""
+                               << "today"
+                               << "сьогодні";
+        QTest::newRow("now set twice") << ""
+                                       << "now"
+                                       << "сьогодні";
+        QTest::newRow("group-by prompt")
+            << ""
+            << "Drag a column header here to group by that column"
+            << "Перетягніть сюди необхідну(і) колонку(и) для групування";
+        QTest::newRow("recurrence OK") << "RecurrenceDialog"
+                                       << "&OK"
+                                       << "З&годен";
+        QTest::newRow("copies keeps blanks") << ""
+                                             << " Copies "
+                                             << " Копії ";
+        QTest::newRow("sort") << ""
+                              << "Sort Ascending"
+                              << "Сортувати по зростанню";
+        QTest::newRow("key field") << ""
+                                   << "Key Field not found"
+                                   << "Не знайдено ключового поля";
+        QTest::newRow("first record") << ""
+                                      << "First record"
+                                      << "Перший запис";
+        QTest::newRow("paste: second value wins") << "QLineEdit"
+                                                  << "&Paste"
+                                                  << "Вставити";
+        QTest::newRow("editor OK: back to English") << ""
+                                                    << "&OK"
+                                                    << "&OK";
+        QTest::newRow("conversion error kept") << ""
+                                               << "Could not convert to date"
                                                << "Could not convert to date";
-        QTest::newRow("filter file mask") << "" << "Filters (*.flt)|*.flt" << "Фільтри (*.flt)|*.flt";
+        QTest::newRow("filter file mask") << ""
+                                          << "Filters (*.flt)|*.flt"
+                                          << "Фільтри (*.flt)|*.flt";
     }
 
     void toolkitTexts()

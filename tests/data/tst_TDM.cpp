@@ -94,37 +94,48 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QVariant>("expected");
         QTest::newRow("street 2 keeps its trailing space")
-            << "mdStreetTypes" << "StTypeID" << QVariant(2) << "StTypeShort" << QVariant("бульвар ");
+            << "mdStreetTypes"
+            << "StTypeID" << QVariant(2) << "StTypeShort" << QVariant("бульвар ");
         QTest::newRow("street 8 keeps its trailing space")
-            << "mdStreetTypes" << "StTypeID" << QVariant(8) << "StTypeShort"
-            << QVariant("мікрорайон ");
+            << "mdStreetTypes"
+            << "StTypeID" << QVariant(8) << "StTypeShort" << QVariant("мікрорайон ");
         QTest::newRow("street 10 has none")
-            << "mdStreetTypes" << "StTypeID" << QVariant(10) << "StTypeShort" << QVariant("дільниця");
+            << "mdStreetTypes"
+            << "StTypeID" << QVariant(10) << "StTypeShort" << QVariant("дільниця");
         QTest::newRow("no street has an empty short form")
-            << "mdStreetTypes" << "StTypeID" << QVariant(0) << "StTypeShort" << QVariant("");
+            << "mdStreetTypes"
+            << "StTypeID" << QVariant(0) << "StTypeShort" << QVariant("");
         QTest::newRow("umovi 9 has two spaces")
-            << "mdUmovi" << "UMID" << QVariant(9) << "Desc"
+            << "mdUmovi"
+            << "UMID" << QVariant(9) << "Desc"
             << QVariant("Потребую  особливих (специфічних) умов");
         QTest::newRow("study language 1 is no translation")
-            << "mdStudyLangs" << "LangID" << QVariant(1) << "LangName"
-            << QVariant("<<перекладу не потребую>>");
+            << "mdStudyLangs"
+            << "LangID" << QVariant(1) << "LangName" << QVariant("<<перекладу не потребую>>");
         QTest::newRow("SLID of subject 17 language 2")
-            << "mdSubjLangTrans" << "SLID" << QVariant("65") << "SubjID" << QVariant(17);
+            << "mdSubjLangTrans"
+            << "SLID" << QVariant("65") << "SubjID" << QVariant(17);
         QTest::newRow("SLID 58 is subject 12")
-            << "mdSubjLangTrans" << "SLID" << QVariant("58") << "SubjID" << QVariant(12);
+            << "mdSubjLangTrans"
+            << "SLID" << QVariant("58") << "SubjID" << QVariant(12);
         QTest::newRow("SLID 09 is subject 2 language 7")
-            << "mdSubjLangTrans" << "SLID" << QVariant("09") << "LangID" << QVariant(7);
+            << "mdSubjLangTrans"
+            << "SLID" << QVariant("09") << "LangID" << QVariant(7);
         QTest::newRow("category 104 is for prisons")
-            << "mdRegTypes" << "RegTypeID" << QVariant(104) << "IsPrison" << QVariant(1);
+            << "mdRegTypes"
+            << "RegTypeID" << QVariant(104) << "IsPrison" << QVariant(1);
         QTest::newRow("category 103 short name has Latin numerals")
-            << "mdRegTypes" << "RegTypeID" << QVariant(103) << "RegTypeShort"
+            << "mdRegTypes"
+            << "RegTypeID" << QVariant(103) << "RegTypeShort"
             << QVariant("Випускник цього року (навч. заклад I-II р. акр.)");
         QTest::newRow("Sevastopol belongs to centre 9")
-            << "mdRegions" << "RegID" << QVariant("85") << "RCID" << QVariant(9);
-        QTest::newRow("step 115 icon") << "mdProcess" << "PageTag" << QVariant(115) << "ImageIdx"
-                                       << QVariant(13);
+            << "mdRegions"
+            << "RegID" << QVariant("85") << "RCID" << QVariant(9);
+        QTest::newRow("step 115 icon") << "mdProcess"
+                                       << "PageTag" << QVariant(115) << "ImageIdx" << QVariant(13);
         QTest::newRow("prison type short name")
-            << "mdEOTypes" << "EOTypeID" << QVariant(35) << "EOTypeShort" << QVariant("турма");
+            << "mdEOTypes"
+            << "EOTypeID" << QVariant(35) << "EOTypeShort" << QVariant("турма");
     }
 
     void smallTablesHoldTheirTellingValues()

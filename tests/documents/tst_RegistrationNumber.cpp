@@ -30,9 +30,12 @@ private slots:
     {
         QTest::addColumn<QString>("digits");
         QTest::addColumn<QString>("ean");
-        QTest::newRow("registration number") << "121042467056" << "1210424670560";
-        QTest::newRow("short input padded") << "15000007306" << "1500000730604";
-        QTest::newRow("long input cut") << "13011039090199" << "1301103909016";
+        QTest::newRow("registration number") << "121042467056"
+                                             << "1210424670560";
+        QTest::newRow("short input padded") << "15000007306"
+                                            << "1500000730604";
+        QTest::newRow("long input cut") << "13011039090199"
+                                        << "1301103909016";
     }
 
     void checkDigit()

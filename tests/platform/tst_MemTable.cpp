@@ -8,12 +8,11 @@ namespace {
 // Five territorial-unit-like rows: enough to show filtering, duplicates and lookups.
 std::unique_ptr<MemTable> makeTable(bool indexed)
 {
-    auto table = std::make_unique<MemTable>(
-        QStringLiteral("t"),
-        QVector<FieldDef>{{"Code", FieldType::String, 4},
-                          {"Kind", FieldType::Integer, 0},
-                          {"Name", FieldType::String, 20},
-                          {"Born", FieldType::Date, 0}});
+    auto table = std::make_unique<MemTable>(QStringLiteral("t"),
+                                            QVector<FieldDef>{{"Code", FieldType::String, 4},
+                                                              {"Kind", FieldType::Integer, 0},
+                                                              {"Name", FieldType::String, 20},
+                                                              {"Born", FieldType::Date, 0}});
     table->setContentLoader([](const MemTable &) {
         return QVector<MemTable::Row>{{"0100", 0, "Крим", QDate(2000, 1, 1)},
                                       {"0101", 1, "Сімферополь", QVariant()},
@@ -70,8 +69,7 @@ private slots:
             QTest::addRow("absent%s", suffix)
                 << indexed << QStringList{"Code"} << QVariantList{"9999"} << -1;
             QTest::addRow("null does not match a date%s", suffix)
-                << indexed << QStringList{"Code", "Born"} << QVariantList{"0100", QVariant()}
-                << -1;
+                << indexed << QStringList{"Code", "Born"} << QVariantList{"0100", QVariant()} << -1;
         }
     }
 
@@ -101,9 +99,8 @@ private slots:
     void filterHidesRowsFromCursorLocateAndLookup()
     {
         auto t = makeTable(true);
-        t->setOnFilterRecord([](const MemTable &table, int raw) {
-            return table.rawValue(raw, 1).toInt() == 5;
-        });
+        t->setOnFilterRecord(
+            [](const MemTable &table, int raw) { return table.rawValue(raw, 1).toInt() == 5; });
         t->setFiltered(true);
         QCOMPARE(t->recordCount(), 2);
         QVERIFY(!t->locate("Code", "0100"));

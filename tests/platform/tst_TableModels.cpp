@@ -11,10 +11,10 @@ namespace {
 // whose parent is absent: the shapes a territorial tree has.
 std::unique_ptr<MemTable> makeTerritories()
 {
-    auto table = std::make_unique<MemTable>(
-        "units", QVector<FieldDef>{{"TerID", FieldType::String, 10},
-                                   {"ParentID", FieldType::String, 10},
-                                   {"TerName", FieldType::String, 100}});
+    auto table =
+        std::make_unique<MemTable>("units", QVector<FieldDef>{{"TerID", FieldType::String, 10},
+                                                              {"ParentID", FieldType::String, 10},
+                                                              {"TerName", FieldType::String, 100}});
     table->setContentLoader([](const MemTable &) {
         return QVector<MemTable::Row>{{"0100000000", "0100000000", "Крим"},
                                       {"0110100000", "0100000000", "м.Сімферополь"},
@@ -37,7 +37,8 @@ private slots:
     {
         auto t = makeTerritories();
         TableListModel model(*t);
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model.rowCount(), 6);
         QCOMPARE(model.index(1, model.fieldColumn("TerName")).data().toString(),
                  QString("м.Сімферополь"));
@@ -60,7 +61,8 @@ private slots:
     {
         auto t = makeTerritories();
         TableTreeModel model(*t, "TerID", "ParentID");
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
 
         QCOMPARE(model.rowCount(), 3); // Крим, Вінницька (empty parent), the orphan
         const QModelIndex crimea = model.index(0, 0);
@@ -77,7 +79,8 @@ private slots:
     {
         auto t = makeTerritories();
         TableTreeModel model(*t, "TerID", "ParentID");
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         t->setOnFilterRecord([](const MemTable &tab, int raw) {
             return tab.rawValue(raw, 0).toString().startsWith("0110");
         });

@@ -23,9 +23,8 @@ TEST_P(TsvCell, ReadsTheCellAsTheFieldType)
 {
     const CellCase &c = GetParam();
     const QByteArray file = QByteArray("ID\tName\tDay\tText\n") + c.line + "\n";
-    const auto rows = TsvTable::parse(file, kFields, [](const QString &name) {
-        return QByteArray("blob:") + name.toUtf8();
-    });
+    const auto rows = TsvTable::parse(
+        file, kFields, [](const QString &name) { return QByteArray("blob:") + name.toUtf8(); });
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0][c.field], c.expected);
     EXPECT_EQ(rows[0][c.field].isNull(), c.expected.isNull());

@@ -78,8 +78,8 @@ struct Wizard {
     // Walks to a step through the general path with consent and citizenship.
     void walkTo(int tag)
     {
-        const QStringList path = {">", ">", "read", ">", ">", "consent:yes", ">",
-                                  "citizen:yes", ">"};
+        const QStringList path = {">",           ">", "read",        ">", ">",
+                                  "consent:yes", ">", "citizen:yes", ">"};
         for (const QString &token : path) {
             if (frm->activeTag() == tag)
                 return;
@@ -111,8 +111,8 @@ private slots:
         QCOMPARE(f.btnStart->toolTip(), QString("Почати роботу з програмою"));
         QCOMPARE(f.btnFinish->toolTip(), QString("Закрити програму"));
         QCOMPARE(f.btnAbout->toolTip(), QString("Інформація про програму"));
-        const QPair<QPushButton *, int> places[] = {{f.btnExit, 23},  {f.btnAbout, 127},
-                                                    {f.btnRewind, 556}, {f.btnStart, 700},
+        const QPair<QPushButton *, int> places[] = {{f.btnExit, 23},     {f.btnAbout, 127},
+                                                    {f.btnRewind, 556},  {f.btnStart, 700},
                                                     {f.btnForward, 700}, {f.btnFinish, 700}};
         for (const auto &[button, left] : places) {
             QCOMPARE(button->x(), left);
@@ -127,8 +127,8 @@ private slots:
         QCOMPARE(w.frm->lbKADOState->text(), QString("Порядок проведення КАДО  в 2014 році"));
         QCOMPARE(w.frm->lbDoc4->text(),
                  QString("Умови прийому до вищих навчальних закладів України в 2014 році"));
-        for (QLabel *label : {w.frm->lbKADOState, w.frm->lbDoc2, w.frm->lbDoc3, w.frm->lbDoc4,
-                              w.frm->lbDoc5})
+        for (QLabel *label :
+             {w.frm->lbKADOState, w.frm->lbDoc2, w.frm->lbDoc3, w.frm->lbDoc4, w.frm->lbDoc5})
             QVERIFY(!label->text().contains('%'));
     }
 
@@ -174,14 +174,13 @@ private slots:
             << toConsent + " consent:no >" << QList<int>{110, 115, 120, 130, 140};
         QTest::newRow("refusal confirmed ends the wizard")
             << toConsent + " consent:no > confirm:no >" << QList<int>{110, 115, 120, 130, 140, 900};
-        QTest::newRow("consent on 140 goes on to 150")
-            << toConsent + " consent:no > confirm:yes >"
-            << QList<int>{110, 115, 120, 130, 140, 150};
+        QTest::newRow("consent on 140 goes on to 150") << toConsent + " consent:no > confirm:yes >"
+                                                       << QList<int>{110, 115, 120, 130, 140, 150};
         QTest::newRow("last answer on 140 decides")
             << toConsent + " consent:no > confirm:no confirm:yes >"
             << QList<int>{110, 115, 120, 130, 140, 150};
-        QTest::newRow("back from 140 to 130") << toConsent + " consent:no > <"
-                                              << QList<int>{110, 115, 120, 130, 140, 130};
+        QTest::newRow("back from 140 to 130")
+            << toConsent + " consent:no > <" << QList<int>{110, 115, 120, 130, 140, 130};
         QTest::newRow("back from 150 to 130 after consent")
             << toConsent + " consent:yes > <" << QList<int>{110, 115, 120, 130, 150, 130};
         QTest::newRow("back from 150 to 130 also when 140 was visited")
@@ -197,7 +196,8 @@ private slots:
             << toConsent + " consent:yes > citizen:no doc:no citizen:yes >"
             << QList<int>{110, 115, 120, 130, 150, 200};
         QTest::newRow("answers are kept when coming back")
-            << toConsent + " consent:yes > < > <" << QList<int>{110, 115, 120, 130, 150, 130, 150, 130};
+            << toConsent + " consent:yes > < > <"
+            << QList<int>{110, 115, 120, 130, 150, 130, 150, 130};
     }
 
     void stepGraph()

@@ -1,0 +1,35 @@
+# Shared by scripts/run and scripts/test: installs what a fresh Debian 12 machine lacks and
+# builds the project. Source it; do not run it.
+
+KADO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+KADO_PACKAGES=(
+    cmake g++ make
+    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
+    libx11-dev libxkbfile-dev
+    libgtest-dev libbenchmark-dev
+    fonts-liberation fonts-dejavu-core
+)
+
+kado_install_packages() {
+    local missing=()
+    local pkg
+    for pkg in "${KADO_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" \
+            || missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+}
+
+# kado_build DIR [cmake options...]
+kado_build() {
+    local dir="$1"
+    shift
+    cmake -S "$KADO_ROOT" -B "$KADO_ROOT/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+    cmake --build "$KADO_ROOT/$dir" -j"$(nproc)"
+}
