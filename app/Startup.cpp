@@ -16,6 +16,7 @@ namespace Startup {
 int run(QApplication &app)
 {
     installFontSubstitutes();
+    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     applyHintSettings(app);
 
     TDM DM;

@@ -3,6 +3,7 @@
 #include "data/TDM.h"
 #include "wizard/StepFonts.h"
 
+#include <QButtonGroup>
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
@@ -65,9 +66,20 @@ Step150Page::Step150Page(QWidget *parent)
         "вищих навчальних закладів України в 2014 році, затверджених наказом Міністерства освіти "
         "і науки України від 29.10.2013 року № 1510.",
         Step150gbxUaDoc, {80, 140, 425, 61});
+    // The notices are long; the form's small face keeps them inside their boxes.
+    for (QLabel *notice : {Step150lbUaDocYesInfo, Step150lbUaDocNoInfo})
+        notice->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     Step150lbUaDocYesInfo->hide();
     Step150lbUaDocNoInfo->hide();
 
+    Step150rbtIsUaNo->raise(); // its lower edge touches the panel's frame
+    // Qt's automatic exclusivity would also reach into the panel, so each pair gets its group.
+    for (auto pair : {std::pair{Step150rbtIsUaYes, Step150rbtIsUaNo},
+                      std::pair{Step150rbtUaDocYes, Step150rbtUaDocNo}}) {
+        auto *group = new QButtonGroup(this);
+        group->addButton(pair.first);
+        group->addButton(pair.second);
+    }
     for (QRadioButton *button : {Step150rbtIsUaYes, Step150rbtIsUaNo})
         connect(button, &QRadioButton::clicked, this, &Step150Page::Step150rbtIsUaYesClick);
     for (QRadioButton *button : {Step150rbtUaDocYes, Step150rbtUaDocNo})

@@ -36,13 +36,21 @@ public:
             p->drawPixmap(option.rect.center() - icon.rect().center(), icon);
             return;
         }
+        const QRect textRect = option.rect.adjusted(2, 0, -2, 0);
+        const QString text = index.data().toString();
+        const int flags = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap;
         QFont font = option.font;
-        font.setPixelSize(10); // three lines must fit a 30-pixel row
         font.setBold(current);
+        // Up to three lines must fit the 30-pixel row, so a long name takes a smaller size.
+        for (int size = 10; size >= 8; --size) {
+            font.setPixelSize(size);
+            if (QFontMetrics(font).boundingRect(textRect, flags, text).height()
+                <= textRect.height())
+                break;
+        }
         p->setFont(font);
         p->setPen(current ? kCurrentText : kOtherText);
-        p->drawText(option.rect.adjusted(2, 0, -2, 0),
-                    Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, index.data().toString());
+        p->drawText(textRect, flags, text);
     }
 
 private:
