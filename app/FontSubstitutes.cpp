@@ -5,16 +5,15 @@
 
 void installFontSubstitutes()
 {
-    QFont::insertSubstitutions(
-        QStringLiteral("Times New Roman"),
-        QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(
-        QStringLiteral("Arial"),
-        QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(
-        QStringLiteral("MS Sans Serif"),
-        QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(
-        QStringLiteral("Tahoma"),
-        QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    const struct {
+        const char *family;
+        const char *first;
+        const char *second;
+    } substitutes[] = {{"Times New Roman", "Liberation Serif", "DejaVu Serif"},
+                       {"Arial", "Liberation Sans", "DejaVu Sans"},
+                       {"MS Sans Serif", "Liberation Sans", "DejaVu Sans"},
+                       {"Tahoma", "DejaVu Sans", "Liberation Sans"}};
+    for (const auto &s : substitutes)
+        QFont::insertSubstitutions(QString::fromLatin1(s.family),
+                                   {QString::fromLatin1(s.first), QString::fromLatin1(s.second)});
 }

@@ -46,6 +46,7 @@ add_library(kado_widgets STATIC
     app/TfrmDoalog.cpp
     app/TfrmStart.cpp
     app/Startup.cpp
+    wizard/StepControls.cpp
     wizard/StepIcons.cpp
     wizard/StepList.cpp
     wizard/StepTextView.cpp

@@ -1,7 +1,7 @@
 #include "wizard/Step130Page.h"
 
 #include "data/TDM.h"
-#include "wizard/StepFonts.h"
+#include "wizard/StepControls.h"
 #include "wizard/StepTextView.h"
 
 #include <QLabel>
@@ -19,17 +19,12 @@ Step130Page::Step130Page(MemTable &process, QWidget *parent)
     Step130lbOPDAccept->move(45, 285);
     Step130lbOPDAccept->adjustSize();
 
-    Step130rbtYes = new QRadioButton(QStringLiteral("Так"), this);
-    Step130rbtNo = new QRadioButton(QStringLiteral("Ні"), this);
-    Step130rbtYes->setObjectName(QStringLiteral("Step130rbtYes"));
-    Step130rbtNo->setObjectName(QStringLiteral("Step130rbtNo"));
-    for (QRadioButton *button : {Step130rbtYes, Step130rbtNo}) {
-        button->setFont(serifFont(19, true));
-        button->adjustSize();
+    Step130rbtYes =
+        makeRadio(QStringLiteral("Так"), "Step130rbtYes", serifFont(19, true), this, {77, 321});
+    Step130rbtNo =
+        makeRadio(QStringLiteral("Ні"), "Step130rbtNo", serifFont(19, true), this, {77, 357});
+    for (QRadioButton *button : {Step130rbtYes, Step130rbtNo})
         connect(button, &QRadioButton::clicked, this, &Step130Page::answerChanged);
-    }
-    Step130rbtYes->move(77, 321);
-    Step130rbtNo->move(77, 357);
 }
 
 StepVerdict Step130Page::Step130CheckEditorsState(TDM &dm) const

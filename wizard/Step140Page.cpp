@@ -1,7 +1,7 @@
 #include "wizard/Step140Page.h"
 
 #include "data/TDM.h"
-#include "wizard/StepFonts.h"
+#include "wizard/StepControls.h"
 #include "wizard/StepTextView.h"
 
 #include <QRadioButton>
@@ -12,18 +12,14 @@ Step140Page::Step140Page(MemTable &process, QWidget *parent)
     auto *info = new StepTextView(process, false, this);
     info->setGeometry(0, 0, 610, 448);
 
-    Step140rbtYes = new QRadioButton(
-        QStringLiteral("Надаю згоду на обробку персональних даних. Продовжити реєстрацію"), this);
-    Step140rbtNo = new QRadioButton(QStringLiteral("Відмовляюся від реєстрації"), this);
-    Step140rbtYes->setObjectName(QStringLiteral("Step140rbtYes"));
-    Step140rbtNo->setObjectName(QStringLiteral("Step140rbtNo"));
-    for (QRadioButton *button : {Step140rbtYes, Step140rbtNo}) {
-        button->setFont(serifFont(15, false));
-        button->adjustSize();
+    Step140rbtYes = makeRadio(
+        QStringLiteral("Надаю згоду на обробку персональних даних. Продовжити реєстрацію"),
+        "Step140rbtYes", serifFont(15, false), this, {69, 137});
+    Step140rbtYes->resize(476, Step140rbtYes->height());
+    Step140rbtNo = makeRadio(QStringLiteral("Відмовляюся від реєстрації"), "Step140rbtNo",
+                             serifFont(15, false), this, {69, 189});
+    for (QRadioButton *button : {Step140rbtYes, Step140rbtNo})
         connect(button, &QRadioButton::clicked, this, &Step140Page::answerChanged);
-    }
-    Step140rbtYes->setGeometry(69, 137, 476, Step140rbtYes->height());
-    Step140rbtNo->move(69, 189);
 }
 
 StepVerdict Step140Page::Step140CheckEditorsState(TDM &dm) const

@@ -1,7 +1,7 @@
 #include "wizard/Step150Page.h"
 
 #include "data/TDM.h"
-#include "wizard/StepFonts.h"
+#include "wizard/StepControls.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -9,17 +9,6 @@
 #include <QRadioButton>
 
 namespace {
-
-QRadioButton *radio(const char *caption, const char *name, const QFont &font, QWidget *parent,
-                    QPoint at)
-{
-    auto *button = new QRadioButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFont(font);
-    button->adjustSize();
-    button->move(at);
-    return button;
-}
 
 QLabel *wrappedLabel(const char *text, QWidget *parent, QRect geometry)
 {
@@ -39,8 +28,10 @@ Step150Page::Step150Page(QWidget *parent)
     Step150lbIsUa->setFont(serifFont(15, true));
     Step150lbIsUa->move(21, 21);
     Step150lbIsUa->adjustSize();
-    Step150rbtIsUaYes = radio("Так", "Step150rbtIsUaYes", serifFont(19, true), this, {53, 56});
-    Step150rbtIsUaNo = radio("Ні", "Step150rbtIsUaNo", serifFont(19, true), this, {53, 93});
+    Step150rbtIsUaYes =
+        makeRadio(QStringLiteral("Так"), "Step150rbtIsUaYes", serifFont(19, true), this, {53, 56});
+    Step150rbtIsUaNo =
+        makeRadio(QStringLiteral("Ні"), "Step150rbtIsUaNo", serifFont(19, true), this, {53, 93});
 
     Step150gbxUaDoc = new QFrame(this);
     Step150gbxUaDoc->setObjectName(QStringLiteral("Step150gbxUaDoc"));
@@ -53,8 +44,10 @@ Step150Page::Step150Page(QWidget *parent)
                                   "підтверджує законність перебування в Україні?",
                                   Step150gbxUaDoc, {21, 7, 499, 41});
     Step150lbUaDoc->setFont(serifFont(15, true));
-    Step150rbtUaDocYes = radio("Так", "Step150rbtUaDocYes", font(), Step150gbxUaDoc, {53, 57});
-    Step150rbtUaDocNo = radio("Ні", "Step150rbtUaDocNo", font(), Step150gbxUaDoc, {53, 125});
+    Step150rbtUaDocYes =
+        makeRadio(QStringLiteral("Так"), "Step150rbtUaDocYes", font(), Step150gbxUaDoc, {53, 57});
+    Step150rbtUaDocNo =
+        makeRadio(QStringLiteral("Ні"), "Step150rbtUaDocNo", font(), Step150gbxUaDoc, {53, 125});
     Step150lbUaDocYesInfo = wrappedLabel(
         "До документів і матеріалів, що надаються для реєстрації, докладіть копію посвідчення "
         "закордонного українця або документа, що підтверджує законність Вашого перебування в "

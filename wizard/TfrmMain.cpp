@@ -7,7 +7,7 @@
 #include "wizard/Step130Page.h"
 #include "wizard/Step140Page.h"
 #include "wizard/Step150Page.h"
-#include "wizard/StepFonts.h"
+#include "wizard/StepControls.h"
 #include "wizard/StepIcons.h"
 #include "wizard/StepList.h"
 #include "wizard/StepTextView.h"

@@ -5,6 +5,18 @@
 
 #include <QTest>
 
+namespace {
+
+MemTable *tableNamed(TDM &dm, const QString &name)
+{
+    for (MemTable *candidate : dm.findChildren<MemTable *>())
+        if (candidate->name() == name)
+            return candidate;
+    return nullptr;
+}
+
+} // namespace
+
 class tst_TDM : public QObject {
     Q_OBJECT
 
@@ -77,10 +89,7 @@ private slots:
         QFETCH(QString, table);
         QFETCH(int, rows);
         TDM dm;
-        MemTable *found = nullptr;
-        for (MemTable *candidate : dm.findChildren<MemTable *>())
-            if (candidate->name() == table)
-                found = candidate;
+        MemTable *found = tableNamed(dm, table);
         QVERIFY(found);
         found->open();
         QCOMPARE(found->recordCount(), rows);
@@ -146,10 +155,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QVariant, expected);
         TDM dm;
-        MemTable *t = nullptr;
-        for (MemTable *candidate : dm.findChildren<MemTable *>())
-            if (candidate->name() == table)
-                t = candidate;
+        MemTable *t = tableNamed(dm, table);
         QVERIFY(t);
         t->open();
         QCOMPARE(t->lookup(key, keyValue, field), expected);
