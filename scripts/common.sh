@@ -8,6 +8,7 @@ KADO_PACKAGES=(
     libx11-dev libxkbfile-dev
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
+    xvfb xauth x11-xkb-utils
 )
 
 kado_install_packages() {
