@@ -9,8 +9,13 @@ add_library(kado_core STATIC
     data/TableSchemas.cpp
     data/TableContent.cpp
     data/TDM.cpp
+    data/MatchesWildcard.cpp
+    data/RecordFilters.cpp
     documents/Barcodes.cpp
     documents/RegistrationNumber.cpp
+    documents/Cp1251.cpp
+    documents/CardBarcodes.cpp
+    documents/CardTexts.cpp
     app/PrinterRule.cpp
     app/ToolkitTexts.cpp
 )

@@ -69,6 +69,7 @@ TDM::TDM(int prisonEdition, QObject *parent)
     mdKOATUU.addIndex(QStringLiteral("RCID"));
     mdSchools.addIndex(QStringLiteral("EOID"));
     mdSchools.addIndex(QStringLiteral("TerPlace"));
+    installFilters();
 
     DataModuleCreate();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/ReportTemplate.h"
 #include "platform/MemTable.h"
 #include "platform/TableListModel.h"
 
@@ -30,6 +31,21 @@ public:
     // Issues a new record key and registration number and marks the card as in progress.
     void GetRegNum();
 
+    // Card preparation: the subjects laid out for the card, the barcode values, and the texts
+    // the card and the inventory print.
+    void GetSelectedSubjs();
+    void GenerateBarCodes();
+    void GetFullAddress();
+    void GetFullSchool();
+    void InitilizeParams();
+    void GetOpys();
+
+    // Record filters and the calculated field; they read the module-level inputs below.
+    bool mdKOATUUFilterRecord(const MemTable &table, int rawRow) const;
+    bool mdRegTypesFilterRecord(const MemTable &table, int rawRow) const;
+    bool mdSchoolsFilterRecord(const MemTable &table, int rawRow) const;
+    QVariant mdSchoolsCalcFields(const MemTable &table, int rawRow, int field) const;
+
     MemTable mdStudent;
     MemTable mdProcess;
     MemTable mdKADOState;
@@ -52,6 +68,8 @@ public:
 
     TableListModel dsProcess;
 
+    ReportTemplate rptRegCard{QStringLiteral("rptRegCard"), 0, {}};
+
     const int PrisonEdition;
     bool KOATUUTopLevels = true;
     QString KOATUURegion = QStringLiteral("00");
@@ -71,4 +89,12 @@ public:
 
 private:
     void DataModuleCreate();
+    void installFilters();
+
+    // Field positions the filters read for every row, looked up once.
+    struct FilterFields {
+        int terType, regId, regTypeIsPrison, schoolIsPrison, terPlace, eoName, terAddress;
+    } m_filterFields{};
+    mutable QString m_schoolMask; // the SchoolTerMask the pattern below was built from
+    mutable QString m_schoolPattern;
 };

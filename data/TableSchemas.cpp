@@ -94,7 +94,7 @@ QVector<FieldDef> schools()
             string("PostIndex", 5),
             integer("EOType"),
             integer("IsPrison"),
-            string("FullInfo", 400)};
+            {QStringLiteral("FullInfo"), FieldType::String, 400, true}};
 }
 
 QVector<FieldDef> eoTypes()

@@ -119,6 +119,8 @@ void MemTable::setCursor(int visibleRow)
 QVariant MemTable::value(const QString &fieldName) const
 {
     const int field = requireField(fieldName);
+    if (m_fields[field].calculated)
+        return m_cursor < 0 ? QVariant() : rawValue(m_visible[m_cursor], field);
     if (m_state == State::Edit || m_state == State::Insert)
         return m_buffer[field];
     if (m_cursor < 0)
@@ -128,9 +130,16 @@ QVariant MemTable::value(const QString &fieldName) const
 
 QVariant MemTable::valueAt(int visibleRow, int field) const
 {
-    if (m_state == State::Edit && visibleRow == m_cursor)
+    if (m_state == State::Edit && visibleRow == m_cursor && !m_fields[field].calculated)
         return m_buffer[field];
-    return m_rows[m_visible[visibleRow]][field];
+    return rawValue(m_visible[visibleRow], field);
+}
+
+QVariant MemTable::rawValue(int rawRow, int field) const
+{
+    if (m_fields[field].calculated)
+        return m_calc ? m_calc(*this, rawRow, field) : QVariant();
+    return m_rows[rawRow][field];
 }
 
 void MemTable::setValue(const QString &fieldName, const QVariant &value)
@@ -139,6 +148,9 @@ void MemTable::setValue(const QString &fieldName, const QVariant &value)
     if (m_state != State::Edit && m_state != State::Insert)
         throw TableError(
             QStringLiteral("%1: not in edit or insert state").arg(m_name).toStdString());
+    if (m_fields[field].calculated)
+        throw TableError(
+            QStringLiteral("%1: %2 is calculated").arg(m_name, fieldName).toStdString());
     const QVariant stored = toFieldValue(m_fields[field], value);
     if (m_buffer[field] == stored && m_buffer[field].isNull() == stored.isNull())
         return;
@@ -152,8 +164,10 @@ void MemTable::edit()
     requireActive();
     if (m_state == State::Edit || m_state == State::Insert)
         return;
-    if (m_cursor < 0)
-        throw TableError(QStringLiteral("%1: no record to edit").arg(m_name).toStdString());
+    if (m_cursor < 0) { // editing an empty table creates its first row
+        append();
+        return;
+    }
     m_buffer = m_rows[m_visible[m_cursor]];
     setState(State::Edit);
 }

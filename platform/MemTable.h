@@ -14,7 +14,8 @@ enum class FieldType { Integer, Float, String, Date, Guid, Blob };
 struct FieldDef {
     QString name;
     FieldType type = FieldType::String;
-    int size = 0; // maximum length of a String field; 0 for other types
+    int size = 0;            // maximum length of a String field; 0 for other types
+    bool calculated = false; // computed on every read by the table's calculation, never stored
 };
 
 // Misuse of a table (unknown field, writing outside edit state) is a programming error,
@@ -37,6 +38,7 @@ public:
     using Row = QVector<QVariant>;
     using ContentLoader = std::function<QVector<Row>(const MemTable &)>;
     using RecordFilter = std::function<bool(const MemTable &, int rawRow)>;
+    using CalcField = std::function<QVariant(const MemTable &, int rawRow, int field)>;
 
     MemTable(QString name, QVector<FieldDef> fields, QObject *parent = nullptr);
 
@@ -66,7 +68,7 @@ public:
     bool isNull(const QString &fieldName) const { return value(fieldName).isNull(); }
     void setValue(const QString &fieldName, const QVariant &value);
 
-    void edit();
+    void edit(); // on an empty table: append
     void append();
     void post();
     void cancel();
@@ -75,6 +77,7 @@ public:
     bool locate(const QStringList &fieldNames, const QVariantList &values);
     QVariant lookup(const QString &keyField, const QVariant &key, const QString &resultField) const;
 
+    void setOnCalcFields(CalcField calc) { m_calc = std::move(calc); }
     void setOnFilterRecord(RecordFilter filter);
     void setFiltered(bool filtered);
     bool isFiltered() const { return m_filtered; }
@@ -87,7 +90,7 @@ public:
 
     // Raw access for record filters and calculated fields: the whole content, filter ignored.
     int rawRowCount() const { return m_rows.size(); }
-    const QVariant &rawValue(int rawRow, int field) const { return m_rows[rawRow][field]; }
+    QVariant rawValue(int rawRow, int field) const;
     // Access by visible position, for bound views.
     QVariant valueAt(int visibleRow, int field) const;
     int rawRowOf(int visibleRow) const { return m_visible[visibleRow]; }
@@ -118,6 +121,7 @@ private:
     QHash<QString, int> m_fieldByName;
     ContentLoader m_loader;
     RecordFilter m_filter;
+    CalcField m_calc;
     bool m_filtered = false;
 
     QVector<Row> m_rows;

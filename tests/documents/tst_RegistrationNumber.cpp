@@ -17,6 +17,15 @@ private slots:
         QTest::newRow("empty") << QByteArray() << quint32(0);
         QTest::newRow("all-zero GUID")
             << QByteArray("{00000000-0000-0000-0000-000000000000}") << quint32(1042467056);
+        QTest::newRow("UTF-8 text, upper-cased, no final rotation")
+            << QByteArray("Київ") << quint32(35513586);
+        QTest::newRow("single-byte Cyrillic: each byte replaced")
+            << QByteArray("\xcf\xee") << quint32(2031709);
+        QTest::newRow("single-byte pair that happens to be valid UTF-8")
+            << QByteArray("\xc4\xb3") << quint32(306);
+        QTest::newRow("overlong sequence: each byte replaced, then ASCII") << QByteArray("\xe0\x80"
+                                                                                         "1")
+                                                                           << quint32(65014673);
     }
 
     void textHash()

@@ -225,6 +225,37 @@ private slots:
         QCOMPARE(t->recordCount(), 3);
     }
 
+    void editingAnEmptyTableCreatesItsRow()
+    {
+        MemTable t("empty", {{"Name", FieldType::String, 10}});
+        t.open();
+        t.edit();
+        QCOMPARE(t.state(), MemTable::State::Insert);
+        t.setValue("Name", "перший");
+        t.post();
+        QCOMPARE(t.recordCount(), 1);
+        t.edit();
+        QCOMPARE(t.state(), MemTable::State::Edit);
+    }
+
+    void calculatedFieldIsComputedOnEveryRead()
+    {
+        MemTable t("calc",
+                   {{"Name", FieldType::String, 10}, {"Loud", FieldType::String, 10, true}});
+        t.setContentLoader([](const MemTable &) { return QVector<MemTable::Row>{{"тихо"}}; });
+        t.setOnCalcFields([](const MemTable &table, int raw, int) {
+            return table.rawValue(raw, 0).toString().toUpper();
+        });
+        t.open();
+        QCOMPARE(t.value("Loud").toString(), QString("ТИХО"));
+        t.edit();
+        t.setValue("Name", "ще");
+        t.post();
+        QCOMPARE(t.value("Loud").toString(), QString("ЩЕ"));
+        t.edit();
+        QVERIFY_THROWS_EXCEPTION(TableError, t.setValue("Loud", "x"));
+    }
+
     void closeEmptiesAndReopenReloads()
     {
         auto t = makeTable(false);
