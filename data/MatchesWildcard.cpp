@@ -7,7 +7,21 @@ bool sameOrAny(QChar textChar, QChar patternChar)
     return textChar == patternChar || patternChar == QLatin1Char('?');
 }
 
-QString collapseStars(const QString &pattern)
+// The upper-case form of s, made in `storage` only when s has something to change: codes and
+// masks, which the establishment filter matches by the thousand, are left as they are.
+QStringView upperCase(QStringView s, QString &storage)
+{
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 || (u >= 'a' && u <= 'z')) {
+            storage = s.toString().toUpper();
+            return storage;
+        }
+    }
+    return s;
+}
+
+QString collapseStars(QStringView pattern)
 {
     QString out;
     out.reserve(pattern.size());
@@ -44,17 +58,29 @@ qsizetype findSegment(QStringView text, qsizetype from, QStringView segment)
 
 } // namespace
 
-bool MatchesWildcard(const QString &text, const QString &pattern, bool ignoreCase)
+bool MatchesWildcard(QStringView text, QStringView pattern, bool ignoreCase)
 {
     if (pattern == text)
         return true;
-    QString p = collapseStars(pattern);
+    // Copies are made only when the pattern or the case has to change.
+    QString ownPattern;
+    QStringView p = pattern;
+    if (pattern.contains(QLatin1String("**"))) {
+        ownPattern = collapseStars(pattern);
+        p = ownPattern;
+    }
     if (p == QLatin1String("*"))
         return true;
-    QString t = text;
+    QString ownText;
+    QStringView t = text;
     if (ignoreCase) {
-        t = t.toUpper();
-        p = p.toUpper();
+        t = upperCase(text, ownText);
+        QString upperPattern;
+        upperCase(p, upperPattern);
+        if (!upperPattern.isNull()) {
+            ownPattern = std::move(upperPattern);
+            p = ownPattern;
+        }
     }
     const qsizetype n = t.size();
     const qsizetype m = p.size();

@@ -6,4 +6,4 @@
 // registration program has always had, quirks included: after the last '*' the rest of the
 // pattern is compared with the end of the whole text, and at the end only the last pattern
 // character is looked at. A tail longer than the text does not match.
-bool MatchesWildcard(const QString &text, const QString &pattern, bool ignoreCase);
+bool MatchesWildcard(QStringView text, QStringView pattern, bool ignoreCase);

@@ -27,7 +27,7 @@ bool TDM::mdKOATUUFilterRecord(const MemTable &table, int rawRow) const
     if (KOATUUTopLevels)
         return unsigned(terType) < 4; // regions, cities, districts, city districts
     return terType != 0 && terType != 8
-           && table.rawValue(rawRow, m_filterFields.regId).toString() == KOATUURegion;
+           && MemTable::textOf(table.rawValue(rawRow, m_filterFields.regId)) == KOATUURegion;
 }
 
 bool TDM::mdRegTypesFilterRecord(const MemTable &table, int rawRow) const
@@ -46,7 +46,7 @@ bool TDM::mdSchoolsFilterRecord(const MemTable &table, int rawRow) const
                               .replace(QLatin1Char('%'), QLatin1Char('*'))
                               .replace(QLatin1Char('_'), QLatin1Char('?'));
     }
-    return MatchesWildcard(table.rawValue(rawRow, m_filterFields.terPlace).toString(),
+    return MatchesWildcard(MemTable::textOf(table.rawValue(rawRow, m_filterFields.terPlace)),
                            m_schoolPattern, true);
 }
 

@@ -10,13 +10,19 @@ MemTable::MemTable(QString name, QVector<FieldDef> fields, QObject *parent)
     , m_name(std::move(name))
     , m_fields(std::move(fields))
 {
-    for (int i = 0; i < m_fields.size(); ++i)
-        m_fieldByName.insert(m_fields[i].name.toLower(), i);
+    for (int i = 0; i < m_fields.size(); ++i) {
+        m_fieldByName.insert(m_fields[i].name, i);
+        m_fieldByLowerName.insert(m_fields[i].name.toLower(), i);
+    }
 }
 
 int MemTable::fieldIndex(const QString &fieldName) const
 {
-    return m_fieldByName.value(fieldName.toLower(), -1);
+    // Names are nearly always written as defined; only the rest pay for the case folding.
+    const auto exact = m_fieldByName.constFind(fieldName);
+    if (exact != m_fieldByName.cend())
+        return *exact;
+    return m_fieldByLowerName.value(fieldName.toLower(), -1);
 }
 
 int MemTable::requireField(const QString &fieldName) const
@@ -120,7 +126,7 @@ QVariant MemTable::value(const QString &fieldName) const
 {
     const int field = requireField(fieldName);
     if (m_fields[field].calculated)
-        return m_cursor < 0 ? QVariant() : rawValue(m_visible[m_cursor], field);
+        return m_cursor < 0 ? QVariant() : cellValue(m_visible[m_cursor], field);
     if (m_state == State::Edit || m_state == State::Insert)
         return m_buffer[field];
     if (m_cursor < 0)
@@ -132,10 +138,17 @@ QVariant MemTable::valueAt(int visibleRow, int field) const
 {
     if (m_state == State::Edit && visibleRow == m_cursor && !m_fields[field].calculated)
         return m_buffer[field];
-    return rawValue(m_visible[visibleRow], field);
+    return cellValue(m_visible[visibleRow], field);
 }
 
-QVariant MemTable::rawValue(int rawRow, int field) const
+QStringView MemTable::textOf(const QVariant &cell)
+{
+    if (cell.typeId() != QMetaType::QString)
+        return {};
+    return *static_cast<const QString *>(cell.constData());
+}
+
+QVariant MemTable::cellValue(int rawRow, int field) const
 {
     if (m_fields[field].calculated)
         return m_calc ? m_calc(*this, rawRow, field) : QVariant();

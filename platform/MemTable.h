@@ -88,9 +88,12 @@ public:
     void enableControls();
     bool controlsDisabled() const { return m_controlsDisabled > 0; }
 
-    // Raw access for record filters and calculated fields: the whole content, filter ignored.
+    // Raw access for record filters and calculated fields: the whole content, filter ignored,
+    // stored fields only, without copying (filters run it for every row).
     int rawRowCount() const { return m_rows.size(); }
-    QVariant rawValue(int rawRow, int field) const;
+    const QVariant &rawValue(int rawRow, int field) const { return m_rows[rawRow][field]; }
+    // A text cell seen in place; empty for null or non-text cells.
+    static QStringView textOf(const QVariant &cell);
     // Access by visible position, for bound views.
     QVariant valueAt(int visibleRow, int field) const;
     int rawRowOf(int visibleRow) const { return m_visible[visibleRow]; }
@@ -111,6 +114,7 @@ private:
     void rebuildIndexes() const;
     void autoPost();
     void setCursor(int visibleRow);
+    QVariant cellValue(int rawRow, int field) const; // stored or calculated
     bool rowMatches(int rawRow, const QVector<int> &fieldIdx, const QVariantList &values) const;
     void notifyReset();
     void notifyCurrent();
@@ -119,6 +123,7 @@ private:
     QString m_name;
     QVector<FieldDef> m_fields;
     QHash<QString, int> m_fieldByName;
+    QHash<QString, int> m_fieldByLowerName;
     ContentLoader m_loader;
     RecordFilter m_filter;
     CalcField m_calc;

@@ -9,6 +9,7 @@ KADO_PACKAGES=(
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth x11-xkb-utils
+    clang libclang-rt-14-dev
 )
 
 kado_install_packages() {
