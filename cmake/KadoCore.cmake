@@ -28,13 +28,9 @@ file(GLOB KADO_SMALL_TEXTS RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS resour
 file(GLOB KADO_TABLES RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS resources/tables/*.tsv)
 file(GLOB KADO_ICONS RELATIVE ${CMAKE_SOURCE_DIR} CONFIGURE_DEPENDS resources/icons/*.png)
 
-# Until the reference-data import lands, the two large tables are small fixtures.
-set(KADO_LARGE_TABLES resources/tables/fixture/koatuu.tsv resources/tables/fixture/schools.tsv)
-set_source_files_properties(resources/tables/fixture/koatuu.tsv PROPERTIES QT_RESOURCE_ALIAS tables/koatuu.tsv)
-set_source_files_properties(resources/tables/fixture/schools.tsv PROPERTIES QT_RESOURCE_ALIAS tables/schools.tsv)
 
 qt_add_resources(kado_core kado_content
     PREFIX /
     BASE resources
-    FILES ${KADO_TEXTS} ${KADO_SMALL_TEXTS} ${KADO_TABLES} ${KADO_ICONS} ${KADO_LARGE_TABLES}
+    FILES ${KADO_TEXTS} ${KADO_SMALL_TEXTS} ${KADO_TABLES} ${KADO_ICONS}
 )

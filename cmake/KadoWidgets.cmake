@@ -25,4 +25,4 @@ target_link_libraries(kado_widgets PUBLIC kado_core Qt6::Widgets Qt6::PrintSuppo
 
 add_executable(kado app/main.cpp)
 target_compile_definitions(kado PRIVATE KADO_VERSION="${PROJECT_VERSION}")
-target_link_libraries(kado PRIVATE kado_widgets)
+target_link_libraries(kado PRIVATE kado_widgets kado_reference)

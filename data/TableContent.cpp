@@ -3,11 +3,17 @@
 #include "platform/TsvTable.h"
 
 #include <QFile>
+#include <QResource>
 
 namespace {
 
 QByteArray readResource(const QString &path)
 {
+    // Uncompressed content is read in place, without a copy of several megabytes.
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                       qsizetype(resource.size()));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw TableError(QStringLiteral("missing embedded content %1").arg(path).toStdString());

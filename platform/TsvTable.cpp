@@ -1,30 +1,34 @@
 #include "platform/TsvTable.h"
 
+#include <QByteArrayView>
 #include <QDate>
+
+#include <cstring>
 
 namespace {
 
-QString unescape(QStringView cell)
+// The cells are cut out of the UTF-8 bytes and each is decoded on its own, so a text cell costs
+// one decoding and one allocation: the reference tables hold some 300,000 cells.
+
+QByteArray unescape(QByteArrayView cell)
 {
-    if (!cell.contains(QLatin1Char('\\')))
-        return cell.toString();
-    QString out;
+    QByteArray out;
     out.reserve(cell.size());
     for (qsizetype i = 0; i < cell.size(); ++i) {
-        const QChar c = cell[i];
-        if (c != QLatin1Char('\\') || i + 1 == cell.size()) {
+        const char c = cell[i];
+        if (c != '\\' || i + 1 == cell.size()) {
             out.append(c);
             continue;
         }
-        switch (cell[++i].unicode()) {
+        switch (cell[++i]) {
         case 't':
-            out.append(QLatin1Char('\t'));
+            out.append('\t');
             break;
         case 'n':
-            out.append(QLatin1Char('\n'));
+            out.append('\n');
             break;
         case 'r':
-            out.append(QLatin1Char('\r'));
+            out.append('\r');
             break;
         default:
             out.append(cell[i]);
@@ -34,24 +38,70 @@ QString unescape(QStringView cell)
     return out;
 }
 
-QVariant cellValue(QStringView cell, const FieldDef &field, const TsvTable::BlobReader &readBlob)
+QVariant integerValue(QByteArrayView cell)
 {
-    if (cell == u"\\N")
+    bool ok = false;
+    const int value = cell.toInt(&ok);
+    return ok ? QVariant(value) : QVariant();
+}
+
+QVariant textValue(QByteArrayView cell, const FieldDef &field)
+{
+    const qsizetype limit = field.type == FieldType::Guid ? 38 : field.size;
+    const bool escaped = std::memchr(cell.data(), '\\', size_t(cell.size())) != nullptr;
+    QString text = escaped ? QString::fromUtf8(unescape(cell)) : QString::fromUtf8(cell);
+    if (limit > 0 && text.size() > limit)
+        text.truncate(limit);
+    return text;
+}
+
+QVariant cellValue(QByteArrayView cell, const FieldDef &field, const TsvTable::BlobReader &readBlob)
+{
+    if (cell == "\\N")
         return {};
     switch (field.type) {
     case FieldType::Integer:
-        return cell.toInt();
+        return integerValue(cell);
     case FieldType::Float:
         return cell.toDouble();
     case FieldType::Date:
-        return QDate::fromString(cell.toString(), Qt::ISODate);
+        return QDate::fromString(QString::fromLatin1(cell), Qt::ISODate);
     case FieldType::Blob:
-        return readBlob ? readBlob(cell.toString()) : QByteArray();
+        return readBlob ? readBlob(QString::fromUtf8(cell)) : QByteArray();
     case FieldType::String:
     case FieldType::Guid:
-        return MemTable::toFieldValue(field, unescape(cell));
+        return textValue(cell, field);
     }
     return {};
+}
+
+// Splits at `separator`: the part before it, and `rest` moved past it (null when it was the last).
+QByteArrayView takeUntil(QByteArrayView &rest, char separator)
+{
+    const void *found = std::memchr(rest.data(), separator, size_t(rest.size()));
+    if (!found) {
+        const QByteArrayView all = rest;
+        rest = {};
+        return all;
+    }
+    const qsizetype length = static_cast<const char *>(found) - rest.data();
+    const QByteArrayView part = rest.first(length);
+    rest = rest.sliced(length + 1);
+    return part;
+}
+
+QVector<int> columnsOf(QByteArrayView header, const QVector<FieldDef> &fields)
+{
+    QVector<int> fieldOfColumn;
+    while (!header.isNull()) {
+        const QString name = QString::fromUtf8(takeUntil(header, '\t'));
+        int idx = -1;
+        for (int f = 0; f < fields.size(); ++f)
+            if (fields[f].name.compare(name, Qt::CaseInsensitive) == 0)
+                idx = f;
+        fieldOfColumn.append(idx);
+    }
+    return fieldOfColumn;
 }
 
 } // namespace
@@ -61,32 +111,31 @@ namespace TsvTable {
 QVector<MemTable::Row> parse(const QByteArray &bytes, const QVector<FieldDef> &fields,
                              const BlobReader &readBlob)
 {
-    const QString text = QString::fromUtf8(bytes);
     QVector<MemTable::Row> rows;
+    rows.reserve(bytes.size() / 128); // a guess that saves most regrowth without a counting pass
     QVector<int> fieldOfColumn;
     bool header = true;
-    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
-        if (line.endsWith(QLatin1Char('\r')))
+    QByteArrayView rest(bytes);
+    while (!rest.isEmpty()) {
+        QByteArrayView line = takeUntil(rest, '\n');
+        if (line.endsWith('\r'))
             line.chop(1);
         if (line.isEmpty())
             continue;
-        const auto cells = line.split(QLatin1Char('\t'));
         if (header) {
-            for (QStringView name : cells) {
-                int idx = -1;
-                for (int f = 0; f < fields.size(); ++f)
-                    if (fields[f].name.compare(name, Qt::CaseInsensitive) == 0)
-                        idx = f;
-                fieldOfColumn.append(idx);
-            }
+            fieldOfColumn = columnsOf(line, fields);
             header = false;
             continue;
         }
         MemTable::Row row(fields.size());
-        for (int c = 0; c < cells.size() && c < fieldOfColumn.size(); ++c)
-            if (fieldOfColumn[c] >= 0)
-                row[fieldOfColumn[c]] = cellValue(cells[c], fields[fieldOfColumn[c]], readBlob);
-        rows.append(row);
+        // The view becomes null after the last cell; a trailing tab leaves one empty cell.
+        for (int column = 0; column < fieldOfColumn.size() && !line.isNull(); ++column) {
+            const QByteArrayView cell = takeUntil(line, '\t');
+            const int field = fieldOfColumn[column];
+            if (field >= 0)
+                row[field] = cellValue(cell, fields[field], readBlob);
+        }
+        rows.append(std::move(row));
     }
     return rows;
 }

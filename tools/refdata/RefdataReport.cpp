@@ -1,0 +1,104 @@
+#include "tools/refdata/RefdataReport.h"
+
+#include <QMap>
+#include <QTextStream>
+
+namespace {
+
+// The figures and rows the program's data was specified with, to set ours beside.
+const QMap<int, int> kSpecifiedRowsPerType{{0, 27},  {1, 456},   {2, 490}, {3, 114},
+                                           {4, 889}, {5, 27215}, {6, 1325}};
+const char *const kTypeNames[] = {
+    "region",          "city", "district", "city district", "urban-type settlement", "village",
+    "rural settlement"};
+const char *const kDistrictCities[] = {
+    "0110100000", "0510100000", "1210100000", "1210400000", "1211000000", "1410100000",
+    "1410600000", "1412300000", "1413500000", "1810100000", "2310100000", "3510100000",
+    "4410100000", "4610100000", "4810100000", "5110100000", "5310100000", "5310400000",
+    "5910100000", "6310100000", "6510100000", "7110100000", "7310100000", "7410100000"};
+const struct {
+    const char *id;
+    const char *name;
+} kTellingNames[] = {
+    {"0110100000", "м.Сімферополь"},         {"0110165300", "смт Аерофлотське"},
+    {"0110390901", "с.Ізобільне"},           {"0110165601", "с-ще Бітумне (смт Гресівське)"},
+    {"0120400000", "Бахчисарайський район"}, {"0110136300", "Залізничний район міста"}};
+
+} // namespace
+
+RefdataReport makeReport(const KoatuuTable &koatuu, const SchoolTable &schools)
+{
+    RefdataReport report;
+    report.broken = checkKoatuu(koatuu) + checkSchools(schools, koatuu);
+    QString text;
+    QTextStream out(&text);
+
+    out << "Territorial units: " << koatuu.units.size() << " (specified 30516)\n";
+    QMap<int, int> perType;
+    for (const TerUnit &unit : koatuu.units)
+        ++perType[unit.terType];
+    for (auto it = kSpecifiedRowsPerType.cbegin(); it != kSpecifiedRowsPerType.cend(); ++it)
+        out << "  type " << it.key() << " " << kTypeNames[it.key()] << ": "
+            << perType.value(it.key()) << " (specified " << it.value() << ")\n";
+
+    out << "Names that differ from the specified telling rows (kept as the source has them):\n";
+    for (const auto &telling : kTellingNames) {
+        const TerUnit *unit = koatuu.find(QString::fromLatin1(telling.id));
+        const QString name = unit ? unit->terName : QStringLiteral("<missing>");
+        if (name != QString::fromUtf8(telling.name))
+            out << "  " << telling.id << ": " << name << " (specified " << telling.name << ")\n";
+    }
+
+    QStringList specified;
+    for (const char *code : kDistrictCities)
+        specified << QString::fromLatin1(code);
+    const QStringList found = citiesWithDistricts(koatuu);
+    out << "Cities with city districts: " << found.size() << " (DistrictCities holds "
+        << specified.size() << ")\n";
+    for (const QString &code : found)
+        if (!specified.contains(code))
+            out << "  not in DistrictCities: " << code << "\n";
+    for (const QString &code : specified)
+        if (!found.contains(code))
+            out << "  in DistrictCities but without districts: " << code << "\n";
+
+    int prisons = 0;
+    QMap<QString, int> perRegion;
+    for (const School &school : schools.schools) {
+        prisons += school.isPrison;
+        ++perRegion[school.terPlace.left(2)];
+    }
+    out << "Establishments: " << schools.schools.size() << " (specified 12586), of them " << prisons
+        << " penal institutions (specified 150)\n";
+    out << "  mapped to a settlement: " << schools.mapped.value(Precision::Settlement) << "\n";
+    out << "  mapped to a city: " << schools.mapped.value(Precision::City) << "\n";
+    out << "  mapped to a district of Kyiv: " << schools.mapped.value(Precision::KyivDistrict)
+        << "\n";
+    out << "  mapped to a district of a region: " << schools.mapped.value(Precision::District)
+        << "\n";
+    out << "  dropped, no place found: " << schools.dropped.size() << "\n";
+    out << "Establishments per region:";
+    QStringList without;
+    for (const TerUnit &unit : koatuu.units) {
+        if (unit.terType != 0)
+            continue;
+        out << " " << unit.regId << "=" << perRegion.value(unit.regId);
+        if (perRegion.value(unit.regId) == 0)
+            without << unit.regId;
+    }
+    out << "\nRegions without establishments: " << (without.isEmpty() ? "none" : without.join(", "))
+        << "\n";
+
+    out << "Notes:\n";
+    for (const QString &note : koatuu.notes)
+        out << "  " << note << "\n";
+    out << "Dropped establishments (first 40):\n";
+    for (const QString &line : schools.dropped.mid(0, 40))
+        out << "  " << line << "\n";
+    out << "Broken invariants: " << (report.broken.isEmpty() ? "none" : "") << "\n";
+    for (const QString &line : report.broken)
+        out << "  " << line << "\n";
+    out.flush();
+    report.text = text;
+    return report;
+}

@@ -1,0 +1,410 @@
+#include "tools/refdata/Schools.h"
+
+#include "tools/refdata/NameCase.h"
+#include "tools/refdata/Renames.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace {
+
+// Fixed, so that every build names every establishment with the same identifier.
+const QUuid kNamespace(QStringLiteral("{6F1D3C1E-2A55-4D7B-9C43-1B0E5A7D2014}"));
+
+bool isSettlement(const TerUnit &unit)
+{
+    return unit.terType == 1 || unit.terType >= 4;
+}
+
+QStringList wordsOf(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("[^\\w'\\-]+"),
+                                               QRegularExpression::UseUnicodePropertiesOption);
+    return comparable(text).split(separators, Qt::SkipEmptyParts);
+}
+
+bool isPlaceAdjective(const QString &word)
+{
+    static const QRegularExpression adjective(
+        QStringLiteral("(ськ|цьк|зьк)(а|ий|е|ої|ого|ому|ій|ої)$"));
+    return adjective.match(word).hasMatch();
+}
+
+// Adjectives that name the owner of a school ("Горохівської районної ради"), not its place.
+bool namesOwner(const QString &nextWord)
+{
+    static const char *const owners[] = {"район", "р-н",  "міськ", "селищ",        "сільськ",
+                                         "облас", "ради", "отг",   "територіальн", "об'єднан"};
+    for (const char *owner : owners)
+        if (nextWord.startsWith(QString::fromUtf8(owner)))
+            return true;
+    return false;
+}
+
+qsizetype commonPrefix(const QString &a, const QString &b)
+{
+    qsizetype n = 0;
+    while (n < a.size() && n < b.size() && a[n] == b[n])
+        ++n;
+    return n;
+}
+
+// Whether a word of a name is the place's own name or the adjective made from it
+// ("таверівська" for Таверівка, "ізобільненська" for Ізобільне).
+bool wordNamesPlace(const QString &word, bool wordIsAdjective, const QString &bare)
+{
+    if (word == bare)
+        return true;
+    if (!wordIsAdjective || bare.contains(QLatin1Char(' ')))
+        return false;
+    // The adjective keeps the name's stem; its ending may change a vowel or two
+    // ("Апостолове" gives "апостолівська", "Мена" gives "менська").
+    const qsizetype shared = commonPrefix(word, bare);
+    return shared >= std::max<qsizetype>(3, bare.size() - 3) && word.size() - shared <= 7;
+}
+
+// District names written short or misspelt in the registry.
+QString districtSpelling(const QString &territory)
+{
+    static const QList<QPair<QString, QString>> spellings{
+        {QStringLiteral("ст.самбірський"), QStringLiteral("старосамбірський")},
+        {QStringLiteral("кам.-бузький"), QStringLiteral("кам'янка-бузький")},
+        {QStringLiteral("кам-подільський"), QStringLiteral("кам'янець-подільський")},
+        {QStringLiteral("вишгороський"), QStringLiteral("вишгородський")}};
+    QString text = territory;
+    for (const auto &[written, meant] : spellings)
+        text.replace(written, meant);
+    return text;
+}
+
+QString firstWord(const QString &text)
+{
+    const QStringList words = wordsOf(text);
+    return words.isEmpty() ? QString() : words.first();
+}
+
+} // namespace
+
+QString cleanName(const QString &name)
+{
+    QString clean = name;
+    clean.replace(QStringLiteral("_x000D_"), QStringLiteral(" "));
+    clean.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    clean.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return clean.simplified();
+}
+
+int eoTypeOfName(const QString &name)
+{
+    const QString n = comparable(name);
+    const bool boarding = n.contains(QStringLiteral("інтернат"));
+    if (n.contains(QStringLiteral("соціальної реабілітації")))
+        return 12;
+    if (n.contains(QStringLiteral("вечірн")) || n.contains(QStringLiteral("змінн")))
+        return 13;
+    if (n.contains(QStringLiteral("санаторн")))
+        return 7;
+    if (n.contains(QStringLiteral("спеціальн")))
+        return boarding ? 6 : 5;
+    if (n.contains(QStringLiteral("спеціалізован")))
+        return boarding ? 4 : 3;
+    if (n.contains(QStringLiteral("нвк")) || n.contains(QStringLiteral("навчально-виховн")))
+        return 11;
+    if (n.contains(QStringLiteral("гімназі")))
+        return 8;
+    if (n.contains(QStringLiteral("ліце")))
+        return 9;
+    if (n.contains(QStringLiteral("колегіум")))
+        return 10;
+    if (n.contains(QStringLiteral("колеж")))
+        return 15;
+    return boarding ? 2 : 1;
+}
+
+SchoolMapper::SchoolMapper(const KoatuuTable &koatuu)
+    : m_koatuu(koatuu)
+{
+    for (const TerUnit &unit : koatuu.units) {
+        if (unit.parentId != unit.terId)
+            m_children[unit.parentId].append(&unit);
+        m_regionUnits[unit.regId].append(&unit);
+        if (unit.terType == 0)
+            m_regionKeys.append({comparable(unit.terName).remove(QLatin1Char(' ')), unit.regId});
+    }
+}
+
+QVector<const TerUnit *> SchoolMapper::childrenOf(const QString &terId) const
+{
+    return m_children.value(terId);
+}
+
+QString SchoolMapper::regionIdOf(const QString &regionName) const
+{
+    const QString name = comparable(regionName).remove(QLatin1Char(' '));
+    for (const auto &[key, regionId] : m_regionKeys)
+        if (key.startsWith(name))
+            return regionId;
+    return {};
+}
+
+const TerUnit *SchoolMapper::district(const QString &regionId, const QString &territory) const
+{
+    const QString word = firstWord(districtSpelling(comparable(territory)));
+    const QVector<const TerUnit *> districts = childrenOf(regionId + QStringLiteral("00000000"));
+    for (const QString &name : {word, districtNameOf2015(word)})
+        for (const TerUnit *unit : districts)
+            if (unit->terType == 2 && unit->matchKey == name)
+                return unit;
+    // An adjective in another case ("Охтирського району").
+    if (!isPlaceAdjective(word))
+        return nullptr;
+    const TerUnit *only = nullptr;
+    for (const TerUnit *unit : districts) {
+        const QString &bare = unit->matchKey;
+        if (unit->terType == 2 && commonPrefix(word, bare) >= bare.size() - 2) {
+            if (only)
+                return nullptr;
+            only = unit;
+        }
+    }
+    return only;
+}
+
+const TerUnit *SchoolMapper::city(const QString &regionId, const QString &territory) const
+{
+    QString name = comparable(territory);
+    name.remove(QRegularExpression(QStringLiteral("^м\\.\\s*")));
+    name = name.trimmed();
+    QVector<const TerUnit *> cities;
+    for (const TerUnit *unit : m_regionUnits.value(regionId))
+        if (unit->terType == 1)
+            cities << unit;
+    for (const QString &candidate : {name, cityNameOf2015(name)})
+        for (const TerUnit *unit : cities)
+            if (unit->matchKey == candidate)
+                return unit;
+    // A name written in another case ("м. Вугледару"): the one city it nearly spells.
+    const TerUnit *only = nullptr;
+    for (const TerUnit *unit : cities) {
+        const QString bare = unit->matchKey;
+        if (commonPrefix(name, bare) >= std::max<qsizetype>(4, bare.size() - 1)) {
+            if (only)
+                return nullptr;
+            only = unit;
+        }
+    }
+    return only;
+}
+
+const TerUnit *SchoolMapper::kyivDistrict(const QString &territory) const
+{
+    for (const QString &word : wordsOf(territory))
+        for (const TerUnit *unit : childrenOf(QStringLiteral("8000000000")))
+            if (unit->terType == 3 && unit->matchKey == word)
+                return unit;
+    return nullptr;
+}
+
+const TerUnit *SchoolMapper::communityCentre(const QString &regionId,
+                                             const QString &territory) const
+{
+    QString text = territory;
+    QString districtHint;
+    static const QRegularExpression bracket(QStringLiteral("\\(([^)]*)\\)"));
+    const auto hint = bracket.match(text);
+    if (hint.hasMatch()) {
+        districtHint = hint.captured(1);
+        text.remove(bracket);
+    }
+    static const QRegularExpression ofDistrict(QStringLiteral("(\\S+)\\s+району"));
+    const auto genitive = ofDistrict.match(text);
+    if (districtHint.isEmpty() && genitive.hasMatch()) {
+        districtHint = genitive.captured(1);
+        text.remove(genitive.capturedStart(), genitive.capturedLength());
+    }
+    text.replace(QStringLiteral("ОТГ"), QStringLiteral(" "));
+    // "ОТГ м. Тлумач", "ОТГ смт Заболотів", "м. Лозова (ОТГ)": the centre is named outright.
+    static const QRegularExpression named(QStringLiteral("(?:^|\\s)(?:м|смт|с)\\.?\\s+(\\S+)"));
+    const auto outright = named.match(comparable(text));
+    const QString word = outright.hasMatch() ? outright.captured(1) : firstWord(text);
+    if (word.isEmpty())
+        return nullptr;
+
+    QVector<const TerUnit *> scope;
+    if (const TerUnit *d = districtHint.isEmpty() ? nullptr : district(regionId, districtHint))
+        scope = childrenOf(d->terId);
+    else
+        scope = m_regionUnits.value(regionId);
+
+    // The most important settlement of that name: a city before a town before a village.
+    const bool adjective = isPlaceAdjective(word);
+    for (const QVector<int> &types : {QVector<int>{1}, QVector<int>{4}, QVector<int>{5, 6}}) {
+        const TerUnit *only = nullptr;
+        int count = 0;
+        for (const TerUnit *unit : scope)
+            if (types.contains(unit->terType) && wordNamesPlace(word, adjective, unit->matchKey)) {
+                only = unit;
+                ++count;
+            }
+        if (count == 1)
+            return only;
+        if (count > 1)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+const TerUnit *SchoolMapper::namedSettlement(const QString &schoolName,
+                                             const QVector<const TerUnit *> &candidates) const
+{
+    static const QStringList markers{QStringLiteral("с"),    QStringLiteral("с."),
+                                     QStringLiteral("смт"),  QStringLiteral("м"),
+                                     QStringLiteral("села"), QStringLiteral("селища"),
+                                     QStringLiteral("с-ще")};
+    const QStringList words = wordsOf(schoolName);
+    for (int i = 0; i < words.size(); ++i) {
+        const QString &word = words[i];
+        const bool afterMarker = i > 0 && markers.contains(words[i - 1]);
+        const bool adjective =
+            isPlaceAdjective(word) && !(i + 1 < words.size() && namesOwner(words[i + 1]));
+        if (!afterMarker && !adjective)
+            continue;
+        QStringList spellings{word};
+        if (afterMarker && i + 1 < words.size())
+            spellings << word + QLatin1Char(' ') + words[i + 1];
+        const TerUnit *only = nullptr;
+        int count = 0;
+        for (const TerUnit *unit : candidates) {
+            if (!isSettlement(*unit))
+                continue;
+            const QString bare = unit->matchKey;
+            for (const QString &spelling : spellings)
+                if (afterMarker ? spelling == bare : wordNamesPlace(spelling, adjective, bare)) {
+                    only = unit;
+                    ++count;
+                    break;
+                }
+        }
+        if (count == 1)
+            return only;
+        if (count > 1)
+            return nullptr; // two places of that name: the school stays with the larger unit
+    }
+    return nullptr;
+}
+
+Placement SchoolMapper::place(const RawSchool &school) const
+{
+    const QString regionId = regionIdOf(school.region);
+    if (regionId.isEmpty())
+        return {};
+    const QString type = school.territoryType.trimmed();
+
+    if (regionId == QLatin1String("80")) {
+        if (const TerUnit *d = kyivDistrict(school.territory))
+            return {d, Precision::KyivDistrict};
+        return {m_koatuu.find(QStringLiteral("8000000000")), Precision::City};
+    }
+    if (type == QStringLiteral("Місто")) {
+        const TerUnit *c = city(regionId, school.territory);
+        return {c, Precision::City};
+    }
+    if (type == QStringLiteral("Район")) {
+        const TerUnit *d = district(regionId, school.territory);
+        if (!d)
+            return {};
+        if (const TerUnit *s = namedSettlement(school.name, childrenOf(d->terId)))
+            return {s, Precision::Settlement};
+        return {d, Precision::District};
+    }
+    if (type == QStringLiteral("ОТГ")) {
+        const TerUnit *centre = communityCentre(regionId, school.territory);
+        if (!centre)
+            return {};
+        const TerUnit *parent = m_koatuu.find(centre->parentId);
+        const TerUnit *area = parent && parent->terType == 2 ? parent : centre;
+        QVector<const TerUnit *> candidates = childrenOf(area->terId);
+        if (!candidates.contains(centre)) // a city of regional significance is its own area
+            candidates << centre;
+        if (const TerUnit *s = namedSettlement(school.name, candidates))
+            return {s, Precision::Settlement};
+        return {area, area->terType == 2 ? Precision::District : Precision::City};
+    }
+    if (const TerUnit *s = namedSettlement(school.name, m_regionUnits.value(regionId)))
+        return {s, Precision::Settlement};
+    return {};
+}
+
+SchoolTable buildSchools(const KoatuuTable &koatuu, const QVector<RawSchool> &raw,
+                         const QVector<School> &ownRows)
+{
+    SchoolTable table;
+    const SchoolMapper mapper(koatuu);
+    for (const RawSchool &rawSchool : raw) {
+        const Placement placement = mapper.place(rawSchool);
+        if (!placement.unit) {
+            table.dropped << QStringLiteral("%1 | %2 | %3")
+                                 .arg(rawSchool.region, rawSchool.territory.simplified(),
+                                      cleanName(rawSchool.name));
+            continue;
+        }
+        ++table.mapped[placement.precision];
+        School school;
+        school.eoName = cleanName(rawSchool.name);
+        school.terPlace = placement.unit->terId;
+        school.eoType = eoTypeOfName(school.eoName);
+        table.schools << school;
+    }
+    for (School own : ownRows)
+        table.schools << own;
+
+    std::stable_sort(
+        table.schools.begin(), table.schools.end(), [](const School &a, const School &b) {
+            return a.terPlace != b.terPlace ? a.terPlace < b.terPlace : a.eoName < b.eoName;
+        });
+    QSet<QString> takenIds;
+    for (const School &school : std::as_const(table.schools))
+        if (!school.eonid.isEmpty())
+            takenIds << school.eonid;
+    int next = 1;
+    QHash<QString, int> sameNameAndPlace;
+    for (School &school : table.schools) {
+        if (const TerUnit *unit = koatuu.find(school.terPlace))
+            school.terAddress = unit->terAddress;
+        if (school.eoid.isEmpty()) {
+            const QString key = school.eoName + QLatin1Char('|') + school.terPlace;
+            const int seen = sameNameAndPlace[key]++;
+            school.eoid = QUuid::createUuidV5(kNamespace, key + QString::number(seen))
+                              .toString(QUuid::WithBraces)
+                              .toUpper();
+        }
+        if (school.eonid.isEmpty()) {
+            while (takenIds.contains(QStringLiteral("%1").arg(next, 5, 10, QLatin1Char('0'))))
+                ++next;
+            school.eonid = QStringLiteral("%1").arg(next++, 5, 10, QLatin1Char('0'));
+        }
+    }
+    return table;
+}
+
+QStringList checkSchools(const SchoolTable &table, const KoatuuTable &koatuu)
+{
+    QStringList broken;
+    QSet<QString> eoids;
+    QSet<QString> eonids;
+    for (const School &school : table.schools) {
+        if (!koatuu.find(school.terPlace))
+            broken
+                << QStringLiteral("%1 lies in unknown unit %2").arg(school.eonid, school.terPlace);
+        if (eoids.contains(school.eoid))
+            broken << QStringLiteral("EOID %1 repeats").arg(school.eoid);
+        if (eonids.contains(school.eonid))
+            broken << QStringLiteral("EONID %1 repeats").arg(school.eonid);
+        eoids << school.eoid;
+        eonids << school.eonid;
+    }
+    return broken;
+}
