@@ -1,7 +1,8 @@
-#include "bench/SyntheticReference.h"
+#include "data/TDM.h"
 
 #include <benchmark/benchmark.h>
 
+// The filters over the full embedded tables.
 namespace {
 
 void refilter(MemTable &table)
@@ -23,54 +24,57 @@ template <typename Read> void walk(benchmark::State &state, MemTable &table, Rea
     }
 }
 
-void BM_SchoolFilter(benchmark::State &state)
+// Re-filters one table of a loaded data module whose inputs `prepare` has set.
+template <typename Prepare>
+void measureRefilter(benchmark::State &state, MemTable TDM::*table, Prepare prepare)
 {
     TDM dm;
-    loadSyntheticReference(dm);
-    dm.mdSchools.open();
-    dm.SchoolTerMask = QStringLiteral("01204_____");
+    (dm.*table).open();
+    prepare(dm);
     for (auto _ : state)
-        refilter(dm.mdSchools);
-    state.counters["shown"] = dm.mdSchools.recordCount();
+        refilter(dm.*table);
+    state.counters["shown"] = (dm.*table).recordCount();
+}
+
+// Walks the table reading the two fields its filter reads, and nothing more.
+void measureWalk(benchmark::State &state, MemTable TDM::*table, const char *intField,
+                 const char *textField)
+{
+    TDM dm;
+    (dm.*table).open();
+    const int number = (dm.*table).fieldIndex(QString::fromLatin1(intField));
+    const int text = (dm.*table).fieldIndex(QString::fromLatin1(textField));
+    walk(state, dm.*table, [=](const MemTable &t, int row) {
+        return t.rawValue(row, number).toInt() + int(t.rawValue(row, text).toString().size());
+    });
+}
+
+void BM_SchoolFilter(benchmark::State &state)
+{
+    measureRefilter(state, &TDM::mdSchools, [](TDM &dm) {
+        dm.SchoolTerMask = QStringLiteral("46224_____"); // a district of Lviv region
+    });
 }
 BENCHMARK(BM_SchoolFilter)->Unit(benchmark::kMicrosecond);
 
 void BM_SchoolFilterBaseline(benchmark::State &state)
 {
-    TDM dm;
-    loadSyntheticReference(dm);
-    dm.mdSchools.open();
-    const int isPrison = dm.mdSchools.fieldIndex(QStringLiteral("IsPrison"));
-    const int terPlace = dm.mdSchools.fieldIndex(QStringLiteral("TerPlace"));
-    walk(state, dm.mdSchools, [=](const MemTable &t, int row) {
-        return t.rawValue(row, isPrison).toInt() + int(t.rawValue(row, terPlace).toString().size());
-    });
+    measureWalk(state, &TDM::mdSchools, "IsPrison", "TerPlace");
 }
 BENCHMARK(BM_SchoolFilterBaseline)->Unit(benchmark::kMicrosecond);
 
 void BM_KoatuuFilter(benchmark::State &state)
 {
-    TDM dm;
-    loadSyntheticReference(dm);
-    dm.mdKOATUU.open();
-    dm.KOATUUTopLevels = false;
-    dm.KOATUURegion = QStringLiteral("01");
-    for (auto _ : state)
-        refilter(dm.mdKOATUU);
-    state.counters["shown"] = dm.mdKOATUU.recordCount();
+    measureRefilter(state, &TDM::mdKOATUU, [](TDM &dm) {
+        dm.KOATUUTopLevels = false;
+        dm.KOATUURegion = QStringLiteral("46"); // Lviv region, the largest by establishments
+    });
 }
 BENCHMARK(BM_KoatuuFilter)->Unit(benchmark::kMicrosecond);
 
 void BM_KoatuuFilterBaseline(benchmark::State &state)
 {
-    TDM dm;
-    loadSyntheticReference(dm);
-    dm.mdKOATUU.open();
-    const int terType = dm.mdKOATUU.fieldIndex(QStringLiteral("TerType"));
-    const int regId = dm.mdKOATUU.fieldIndex(QStringLiteral("RegID"));
-    walk(state, dm.mdKOATUU, [=](const MemTable &t, int row) {
-        return t.rawValue(row, terType).toInt() + int(t.rawValue(row, regId).toString().size());
-    });
+    measureWalk(state, &TDM::mdKOATUU, "TerType", "RegID");
 }
 BENCHMARK(BM_KoatuuFilterBaseline)->Unit(benchmark::kMicrosecond);
 

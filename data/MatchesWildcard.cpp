@@ -60,28 +60,27 @@ qsizetype findSegment(QStringView text, qsizetype from, QStringView segment)
 
 bool MatchesWildcard(QStringView text, QStringView pattern, bool ignoreCase)
 {
-    if (pattern == text)
+    return WildcardMatcher(pattern.toString(), ignoreCase).matches(text);
+}
+
+WildcardMatcher::WildcardMatcher(const QString &pattern, bool ignoreCase)
+    : m_original(pattern)
+    , m_pattern(collapseStars(pattern))
+    , m_ignoreCase(ignoreCase)
+{
+    if (ignoreCase)
+        m_pattern = m_pattern.toUpper();
+}
+
+bool WildcardMatcher::matches(QStringView text) const
+{
+    if (m_original == text)
         return true;
-    // Copies are made only when the pattern or the case has to change.
-    QString ownPattern;
-    QStringView p = pattern;
-    if (pattern.contains(QLatin1String("**"))) {
-        ownPattern = collapseStars(pattern);
-        p = ownPattern;
-    }
+    const QStringView p = m_pattern;
     if (p == QLatin1String("*"))
         return true;
     QString ownText;
-    QStringView t = text;
-    if (ignoreCase) {
-        t = upperCase(text, ownText);
-        QString upperPattern;
-        upperCase(p, upperPattern);
-        if (!upperPattern.isNull()) {
-            ownPattern = std::move(upperPattern);
-            p = ownPattern;
-        }
-    }
+    const QStringView t = m_ignoreCase ? upperCase(text, ownText) : text;
     const qsizetype n = t.size();
     const qsizetype m = p.size();
     if (m == 0 || n == 0)
@@ -97,7 +96,7 @@ bool MatchesWildcard(QStringView text, QStringView pattern, bool ignoreCase)
         }
         if (p[j] != QLatin1Char('*'))
             return false;
-        const QStringView rest = QStringView(p).mid(j + 1);
+        const QStringView rest = p.mid(j + 1);
         const qsizetype nextStar = rest.indexOf(QLatin1Char('*'));
         if (nextStar < 0)
             return rest.isEmpty() || tailMatchesEnd(t, rest);

@@ -23,7 +23,7 @@ void TDM::installFilters()
 
 bool TDM::mdKOATUUFilterRecord(const MemTable &table, int rawRow) const
 {
-    const int terType = table.rawValue(rawRow, m_filterFields.terType).toInt();
+    const int terType = MemTable::intOf(table.rawValue(rawRow, m_filterFields.terType));
     if (KOATUUTopLevels)
         return unsigned(terType) < 4; // regions, cities, districts, city districts
     return terType != 0 && terType != 8
@@ -32,22 +32,23 @@ bool TDM::mdKOATUUFilterRecord(const MemTable &table, int rawRow) const
 
 bool TDM::mdRegTypesFilterRecord(const MemTable &table, int rawRow) const
 {
-    return table.rawValue(rawRow, m_filterFields.regTypeIsPrison).toInt() == PrisonEdition;
+    return MemTable::intOf(table.rawValue(rawRow, m_filterFields.regTypeIsPrison)) == PrisonEdition;
 }
 
 bool TDM::mdSchoolsFilterRecord(const MemTable &table, int rawRow) const
 {
-    if (table.rawValue(rawRow, m_filterFields.schoolIsPrison).toInt() != PrisonEdition)
+    if (MemTable::intOf(table.rawValue(rawRow, m_filterFields.schoolIsPrison)) != PrisonEdition)
         return false;
-    // The pattern depends only on the mask, so it is built once per mask, not once per row.
-    if (m_schoolPattern.isNull() || m_schoolMask != SchoolTerMask) {
+    // The pattern depends only on the mask, so it is prepared once per mask, not once per row.
+    if (m_schoolMask.isNull() || m_schoolMask != SchoolTerMask) {
         m_schoolMask = SchoolTerMask;
-        m_schoolPattern = QString(SchoolTerMask)
-                              .replace(QLatin1Char('%'), QLatin1Char('*'))
-                              .replace(QLatin1Char('_'), QLatin1Char('?'));
+        m_schoolPattern = WildcardMatcher(QString(SchoolTerMask)
+                                              .replace(QLatin1Char('%'), QLatin1Char('*'))
+                                              .replace(QLatin1Char('_'), QLatin1Char('?')),
+                                          true);
     }
-    return MatchesWildcard(MemTable::textOf(table.rawValue(rawRow, m_filterFields.terPlace)),
-                           m_schoolPattern, true);
+    return m_schoolPattern.matches(
+        MemTable::textOf(table.rawValue(rawRow, m_filterFields.terPlace)));
 }
 
 QVariant TDM::mdSchoolsCalcFields(const MemTable &table, int rawRow, int) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/MatchesWildcard.h"
 #include "documents/ReportTemplate.h"
 #include "platform/MemTable.h"
 #include "platform/TableListModel.h"
@@ -96,5 +97,5 @@ private:
         int terType, regId, regTypeIsPrison, schoolIsPrison, terPlace, eoName, terAddress;
     } m_filterFields{};
     mutable QString m_schoolMask; // the SchoolTerMask the pattern below was built from
-    mutable QString m_schoolPattern;
+    mutable WildcardMatcher m_schoolPattern;
 };

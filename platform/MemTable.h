@@ -94,6 +94,12 @@ public:
     const QVariant &rawValue(int rawRow, int field) const { return m_rows[rawRow][field]; }
     // A text cell seen in place; empty for null or non-text cells.
     static QStringView textOf(const QVariant &cell);
+    // An Integer cell read in place; 0 for null.
+    static int intOf(const QVariant &cell)
+    {
+        return cell.typeId() == QMetaType::Int ? *static_cast<const int *>(cell.constData())
+                                               : cell.toInt();
+    }
     // Access by visible position, for bound views.
     QVariant valueAt(int visibleRow, int field) const;
     int rawRowOf(int visibleRow) const { return m_visible[visibleRow]; }

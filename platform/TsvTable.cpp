@@ -114,6 +114,8 @@ QVector<MemTable::Row> parse(const QByteArray &bytes, const QVector<FieldDef> &f
     QVector<MemTable::Row> rows;
     rows.reserve(bytes.size() / 128); // a guess that saves most regrowth without a counting pass
     QVector<int> fieldOfColumn;
+    QVector<QByteArrayView> cells; // of the row being read
+    QVector<QByteArrayView> previousCells;
     bool header = true;
     QByteArrayView rest(bytes);
     while (!rest.isEmpty()) {
@@ -124,17 +126,37 @@ QVector<MemTable::Row> parse(const QByteArray &bytes, const QVector<FieldDef> &f
             continue;
         if (header) {
             fieldOfColumn = columnsOf(line, fields);
+            previousCells.resize(fieldOfColumn.size());
+            cells.resize(fieldOfColumn.size());
             header = false;
             continue;
         }
         MemTable::Row row(fields.size());
+        cells.fill(QByteArrayView());
         // The view becomes null after the last cell; a trailing tab leaves one empty cell.
         for (int column = 0; column < fieldOfColumn.size() && !line.isNull(); ++column) {
             const QByteArrayView cell = takeUntil(line, '\t');
+            cells[column] = cell;
             const int field = fieldOfColumn[column];
-            if (field >= 0)
-                row[field] = cellValue(cell, fields[field], readBlob);
+            if (field < 0)
+                continue;
+            // Codes, parents and addresses repeat from row to row and within a row (a mask
+            // that is the code itself): an equal cell shares the text already made.
+            if (!rows.isEmpty() && cell == previousCells[column] && !cell.isEmpty()) {
+                row[field] = rows.last()[field];
+                continue;
+            }
+            int same = 0;
+            while (same < column
+                   && !(cells[same] == cell && fieldOfColumn[same] >= 0
+                        && fields[fieldOfColumn[same]].type == fields[field].type
+                        && fields[fieldOfColumn[same]].size == fields[field].size))
+                ++same;
+            row[field] = same < column && !cell.isEmpty()
+                             ? row[fieldOfColumn[same]]
+                             : cellValue(cell, fields[field], readBlob);
         }
+        std::swap(previousCells, cells);
         rows.append(std::move(row));
     }
     return rows;

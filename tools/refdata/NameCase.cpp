@@ -1,5 +1,7 @@
 #include "tools/refdata/NameCase.h"
 
+#include <QHash>
+
 QString properCase(const QString &upper)
 {
     QString out = upper.toLower();
@@ -20,48 +22,21 @@ QString properCase(const QString &upper)
 
 QString comparable(const QString &name)
 {
+    // Apostrophes become one kind, quotes go, and Latin letters typed for their Cyrillic
+    // look-alikes ("Львiв") become Cyrillic.
+    static const QHash<char16_t, char16_t> replaced{
+        {u'’', u'\''}, {u'ʼ', u'\''}, {u'`', u'\''}, {u'\u2018', u'\''}, {u'a', u'а'}, {u'c', u'с'},
+        {u'e', u'е'},  {u'i', u'і'},  {u'o', u'о'},  {u'p', u'р'},       {u'x', u'х'}};
+    static const QString dropped = QStringLiteral("\"«»“”„");
     QString out;
     out.reserve(name.size());
     for (QChar c : name.toLower()) {
-        switch (c.unicode()) {
-        case u'’':
-        case u'ʼ':
-        case u'`':
-        case u'\u2018':
-            out += QLatin1Char('\'');
-            break;
-        case u'"':
-        case u'«':
-        case u'»':
-        case u'“':
-        case u'”':
-        case u'„':
-            break;
-        // Latin letters typed for their Cyrillic look-alikes ("Львiв").
-        case u'a':
-            out += QChar(u'а');
-            break;
-        case u'c':
-            out += QChar(u'с');
-            break;
-        case u'e':
-            out += QChar(u'е');
-            break;
-        case u'i':
-            out += QChar(u'і');
-            break;
-        case u'o':
-            out += QChar(u'о');
-            break;
-        case u'p':
-            out += QChar(u'р');
-            break;
-        case u'x':
-            out += QChar(u'х');
-            break;
-        default:
-            out += c.isSpace() ? QChar(u' ') : c;
-        }
+        if (dropped.contains(c))
+            continue;
+        if (c.isSpace())
+            out += QLatin1Char(' ');
+        else
+            out += QChar(replaced.value(c.unicode(), c.unicode()));
     }
     return out.simplified();
 }
