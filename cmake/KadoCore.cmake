@@ -18,6 +18,7 @@ add_library(kado_core STATIC
     documents/CardTexts.cpp
     app/PrinterRule.cpp
     app/ToolkitTexts.cpp
+    app/WaitWindowGeometry.cpp
 )
 target_include_directories(kado_core PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(kado_core PUBLIC KADO_PRISON_EDITION=${KADO_PRISON_EDITION})
