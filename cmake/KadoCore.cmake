@@ -19,6 +19,12 @@ add_library(kado_core STATIC
     app/PrinterRule.cpp
     app/ToolkitTexts.cpp
     app/WaitWindowGeometry.cpp
+    app/WaitWindowPainter.cpp
+    app/TThreadWindow.cpp
+    app/TCWindowThread.cpp
+    platform/ThreadEvents.cpp
+    platform/MessageQueue.cpp
+    platform/WaitWindowBackend.cpp
 )
 target_include_directories(kado_core PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_definitions(kado_core PUBLIC KADO_PRISON_EDITION=${KADO_PRISON_EDITION})

@@ -71,6 +71,14 @@ TDM::TDM(int prisonEdition, QObject *parent)
     mdSchools.addIndex(QStringLiteral("TerPlace"));
     installFilters();
 
+    wtWait.setInterval(10);
+    wtWait.setTotalTimeSec(100);
+    wtWait.setText(QStringLiteral("Дочекайтеся завершення операції!"));
+    wtWait.setColor(QColor(198, 198, 255));
+    wtWait.setCaptionColor(QColor(122, 150, 223));
+    wtWait.setAlphaShow(true);
+    wtWait.setBoundsRect(QRect(QPoint(697, 248), QPoint(981, 305))); // 285 x 58
+
     DataModuleCreate();
 }
 
@@ -85,6 +93,25 @@ QVector<MemTable *> TDM::smallReferenceTables()
     return {&mdProcess,    &mdDocTypes,   &mdRegions,       &mdStreetTypes,
             &mdSubjects,   &mdStudyLangs, &mdLangs,         &mdLangsLitW,
             &mdRegCenters, &mdUmovi,      &mdSubjLangTrans, &mdRegTypes};
+}
+
+void TDM::InitWtWaitNotEnabled(const QString &text)
+{
+    wtWait.setCanceled(false);
+    wtWait.setEnabled(false);
+    wtWait.setText(text);
+    wtWait.setPercent(0);
+    wtWait.setVisible(true);
+}
+
+void TDM::ResetWtWait()
+{
+    wtWait.setVisible(false);
+    wtWait.setEnabled(false);
+    wtWait.setCanceled(false);
+    wtWait.setPercent(-1);
+    wtWait.setTotalTimeSec(100);
+    wtWait.setText(QStringLiteral("Дочекайтеся завершення операції"));
 }
 
 void TDM::createRegistrationRecord()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/TCWindowThread.h"
 #include "data/MatchesWildcard.h"
 #include "documents/ReportTemplate.h"
 #include "platform/MemTable.h"
@@ -70,6 +71,11 @@ public:
     TableListModel dsProcess;
 
     ReportTemplate rptRegCard{QStringLiteral("rptRegCard"), 0, {}};
+
+    // The wait window the pickers show around their long operations.
+    TCWindowThread wtWait;
+    void InitWtWaitNotEnabled(const QString &text);
+    void ResetWtWait();
 
     const int PrisonEdition;
     bool KOATUUTopLevels = true;

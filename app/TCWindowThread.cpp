@@ -1,0 +1,270 @@
+#include "app/TCWindowThread.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+
+TCustomThreadWindow::TCustomThreadWindow(TPosWindowThread position, const QRect &storedBounds,
+                                         const QString &message, int waitBoundMs)
+    : TThreadWindow(message, waitBoundMs)
+    , m_position(position)
+    , m_storedBounds(storedBounds)
+{}
+
+QRect TCustomThreadWindow::GetDefaultRect()
+{
+    QRect rect = TThreadWindow::GetDefaultRect();
+    if (m_storedBounds.width() > 0)
+        rect.setWidth(m_storedBounds.width());
+    if (m_storedBounds.height() > 0)
+        rect.setHeight(m_storedBounds.height());
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const int c = QFontMetrics(QFont()).height(); // the small-caption height
+    switch (m_position) {
+    case pwtDesigned:
+        if (m_storedBounds.width() > 0 || m_storedBounds.height() > 0) {
+            rect.moveTopLeft(m_storedBounds.topLeft());
+            break;
+        }
+        [[fallthrough]];
+    case pwtDefault:
+        rect.moveTopLeft(
+            QPoint((area.width() - rect.width()) / 2, (area.height() - rect.height()) / 3));
+        break;
+    case pwtTopLeft:
+        rect.moveTopLeft(QPoint(c, c));
+        break;
+    case pwtBottomRight:
+        rect.moveBottomRight(QPoint(area.width() - c - 1, area.height() - 2 * c - 1));
+        if (rect.left() < 0)
+            rect.moveLeft(0);
+        break;
+    }
+    return rect;
+}
+
+TCWindowThread::TCWindowThread(QObject *parent)
+    : QObject(parent)
+{}
+
+TCWindowThread::~TCWindowThread()
+{
+    m_window.reset();
+}
+
+void TCWindowThread::setVisible(bool visible)
+{
+    if (visible) {
+        if (m_window && !m_window->isVisibleWindow())
+            DestroyWindowObject();
+        if (!m_window)
+            CreateWindowObject();
+    } else {
+        DestroyWindowObject();
+    }
+}
+
+bool TCWindowThread::Visible() const
+{
+    return m_window && m_window->isVisibleWindow();
+}
+
+void TCWindowThread::CreateWindowObject()
+{
+    m_window = std::make_unique<TCustomThreadWindow>(m_position, m_bounds, m_text, m_waitBoundMs);
+    try {
+        m_window->setCanceledByOwner(m_canceled);
+        m_window->fInterval = m_interval;
+        m_window->fAlphaShow = m_alphaShow;
+        m_window->setColor(m_color);
+        m_window->setCaptionColor(m_captionColor);
+        m_window->setText(m_text);
+        m_window->setCaption(m_caption);
+        m_window->fEnabled = m_enabled;
+        m_window->fCtl3D = m_ctl3d;
+        m_window->fPercent = m_percent;
+        m_window->fStartTime = m_startTime;
+        m_window->fTotalTime = qint64(m_totalTimeSec) * 1000;
+        m_window->setIconSize(m_iconSize);
+        if (m_position == TCustomThreadWindow::pwtDesigned)
+            m_window->setBoundsRect(m_bounds);
+        else if (m_bounds.width() > 0 && m_bounds.height() > 0)
+            m_window->setBoundsRect(m_window->defaultRect());
+    } catch (...) {
+        m_window.reset();
+        throw;
+    }
+}
+
+void TCWindowThread::DestroyWindowObject()
+{
+    if (!m_window)
+        return;
+    // The window's current settings become the component's again, without echoing them back.
+    m_text = m_window->text();
+    m_caption = m_window->caption();
+    m_interval = m_window->fInterval;
+    m_enabled = m_window->fEnabled;
+    m_canceled = m_window->fCanceled;
+    m_ctl3d = m_window->fCtl3D;
+    m_percent = m_window->fPercent;
+    m_startTime = m_window->fStartTime;
+    m_bounds = m_window->boundsRect();
+    m_window.reset();
+}
+
+namespace {
+
+// Stores a changed setting and hands it on to the window, if one exists.
+template <typename T, typename HandOn> void update(T &stored, const T &value, HandOn handOn)
+{
+    if (stored == value)
+        return;
+    stored = value;
+    handOn();
+}
+
+} // namespace
+
+void TCWindowThread::setInterval(int ms)
+{
+    update(m_interval, ms, [&] {
+        if (m_window)
+            m_window->fInterval = ms;
+    });
+}
+
+void TCWindowThread::setEnabled(bool enabled)
+{
+    update(m_enabled, enabled, [&] {
+        if (m_window)
+            m_window->fEnabled = enabled;
+    });
+}
+
+void TCWindowThread::setPercent(int percent)
+{
+    update(m_percent, percent, [&] {
+        if (m_window)
+            m_window->fPercent = percent;
+    });
+}
+
+void TCWindowThread::setCtl3d(bool ctl3d)
+{
+    update(m_ctl3d, ctl3d, [&] {
+        if (m_window)
+            m_window->fCtl3D = ctl3d;
+    });
+}
+
+void TCWindowThread::setAlphaShow(bool alphaShow)
+{
+    update(m_alphaShow, alphaShow, [&] {
+        if (m_window)
+            m_window->fAlphaShow = alphaShow;
+    });
+}
+
+void TCWindowThread::setStartTime(qint64 msSinceEpoch)
+{
+    update(m_startTime, msSinceEpoch, [&] {
+        if (m_window)
+            m_window->fStartTime = msSinceEpoch;
+    });
+}
+
+void TCWindowThread::setText(const QString &text)
+{
+    update(m_text, text, [&] {
+        if (m_window)
+            m_window->setText(text);
+    });
+}
+
+void TCWindowThread::setCaption(const QString &caption)
+{
+    update(m_caption, caption, [&] {
+        if (m_window)
+            m_window->setCaption(caption);
+    });
+}
+
+void TCWindowThread::setColor(const QColor &color)
+{
+    update(m_color, color, [&] {
+        if (m_window)
+            m_window->setColor(color);
+    });
+}
+
+void TCWindowThread::setCaptionColor(const QColor &color)
+{
+    update(m_captionColor, color, [&] {
+        if (m_window)
+            m_window->setCaptionColor(color);
+    });
+}
+
+void TCWindowThread::setIconSize(int size)
+{
+    update(m_iconSize, size, [&] {
+        if (m_window)
+            m_window->setIconSize(size);
+    });
+}
+
+void TCWindowThread::setBoundsRect(const QRect &bounds)
+{
+    update(m_bounds, bounds, [&] {
+        if (m_window)
+            m_window->setBoundsRect(bounds);
+    });
+}
+
+void TCWindowThread::setTotalTimeSec(int seconds)
+{
+    m_totalTimeSec = seconds;
+    if (m_window)
+        m_window->fTotalTime = qint64(seconds) * 1000;
+}
+
+void TCWindowThread::setCanceled(bool canceled)
+{
+    if (m_window) {
+        m_window->setCanceledByOwner(canceled);
+        return;
+    }
+    m_canceled = canceled;
+}
+
+bool TCWindowThread::Canceled() const
+{
+    return m_window ? m_window->fCanceled.load() : m_canceled;
+}
+
+int TCWindowThread::Interval() const
+{
+    return m_window ? m_window->fInterval.load() : m_interval;
+}
+
+bool TCWindowThread::Enabled() const
+{
+    return m_window ? m_window->fEnabled.load() : m_enabled;
+}
+
+int TCWindowThread::Percent() const
+{
+    return m_window ? m_window->fPercent.load() : m_percent;
+}
+
+QString TCWindowThread::Text() const
+{
+    return m_window ? m_window->text() : m_text;
+}
+
+QRect TCWindowThread::BoundsRect() const
+{
+    return m_window ? m_window->boundsRect() : m_bounds;
+}

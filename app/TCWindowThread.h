@@ -1,0 +1,91 @@
+#pragma once
+
+#include "app/TThreadWindow.h"
+
+#include <QObject>
+
+#include <memory>
+
+class TCWindowThread;
+
+// The wait window a component creates: it places itself by the component's settings, taken
+// when it is created, so its thread never reads the component.
+class TCustomThreadWindow final : public TThreadWindow {
+    Q_OBJECT
+
+public:
+    enum TPosWindowThread { pwtDefault, pwtDesigned, pwtTopLeft, pwtBottomRight };
+
+    TCustomThreadWindow(TPosWindowThread position, const QRect &storedBounds,
+                        const QString &message, int waitBoundMs);
+
+protected:
+    QRect GetDefaultRect() override;
+
+private:
+    const TPosWindowThread m_position;
+    const QRect m_storedBounds;
+};
+
+// The owner's side of the wait window, living on the main thread: it keeps the settings while
+// no window exists, creates the window's thread when made visible and ends it when hidden.
+class TCWindowThread final : public QObject {
+    Q_OBJECT
+
+public:
+    using TPosWindowThread = TCustomThreadWindow::TPosWindowThread;
+
+    explicit TCWindowThread(QObject *parent = nullptr);
+    ~TCWindowThread() override;
+
+    void setVisible(bool visible);
+    bool Visible() const;
+    void setInterval(int ms);
+    int Interval() const;
+    void setTotalTimeSec(int seconds);
+    int TotalTimeSec() const { return m_totalTimeSec; }
+    void setStartTime(qint64 msSinceEpoch);
+    void setCanceled(bool canceled);
+    bool Canceled() const;
+    void setEnabled(bool enabled);
+    bool Enabled() const;
+    void setPercent(int percent);
+    int Percent() const;
+    void setText(const QString &text);
+    QString Text() const;
+    void setCaption(const QString &caption);
+    void setColor(const QColor &color);
+    void setCaptionColor(const QColor &color);
+    void setCtl3d(bool ctl3d);
+    void setAlphaShow(bool alphaShow);
+    void setIconSize(int size);
+    void setBoundsRect(const QRect &bounds);
+    QRect BoundsRect() const;
+    void setPosition(TPosWindowThread position) { m_position = position; }
+
+    TCustomThreadWindow *Window() const { return m_window.get(); }
+    // The bound on every wait for the window's thread; tests shorten it.
+    void setWaitBoundMs(int ms) { m_waitBoundMs = ms; }
+
+private:
+    void CreateWindowObject();
+    void DestroyWindowObject();
+
+    std::unique_ptr<TCustomThreadWindow> m_window;
+    TPosWindowThread m_position = TCustomThreadWindow::pwtDefault;
+    int m_interval = 1000;
+    int m_totalTimeSec = 0;
+    qint64 m_startTime = 0;
+    bool m_canceled = false;
+    bool m_enabled = false;
+    int m_percent = -1;
+    QString m_text = QStringLiteral("Дождитесь окончания текущей операции!");
+    QString m_caption;
+    QColor m_color{227, 227, 227};
+    QColor m_captionColor{191, 205, 219};
+    bool m_ctl3d = false;
+    bool m_alphaShow = false;
+    int m_iconSize = 32;
+    QRect m_bounds;
+    int m_waitBoundMs = 20000;
+};

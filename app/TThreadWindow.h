@@ -1,0 +1,150 @@
+#pragma once
+
+#include "app/WaitWindowPainter.h"
+#include "platform/MessageQueue.h"
+#include "platform/ThreadEvents.h"
+#include "platform/WaitWindowBackend.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <atomic>
+#include <stdexcept>
+
+// The error kind of the wait window; its texts are the component's own (Russian).
+class EThreadWindow : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A wait window that lives in a thread of its own: the thread creates the window, runs its
+// message loop, paints, fades in and animates it. Other threads never touch the window: every
+// property access is a message handled by the thread, under a lock handed between the caller
+// and the thread, each wait bounded.
+class TThreadWindow : public QThread {
+    Q_OBJECT
+
+public:
+    // Property codes of the "get" and "set" messages (low 16 bits of wParam).
+    enum Property {
+        pVisible = 1,
+        pColor = 2,
+        pFontColor = 3,
+        pIcon = 4,
+        pIconIndex = 5,
+        pIconSize = 6,
+        pBounds = 7,
+        pText = 8,
+        pAlphaBlend = 9,
+        pFont = 10,
+        pCanceled = 11,
+        pDefaultRect = 12
+    };
+
+    // Show: creates the thread, starts it and returns once its loop has taken its first message.
+    explicit TThreadWindow(const QString &message, int waitBoundMs = 20000);
+    ~TThreadWindow() override;
+
+    // Properties that go through the thread.
+    void setVisible(bool visible);
+    bool isVisibleWindow();
+    void setText(const QString &text);
+    QString text();
+    void setCaption(const QString &caption);
+    QString caption();
+    void setColor(const QColor &color);
+    void setCaptionColor(const QColor &color);
+    void setIconSize(int size);
+    void setIconIndex(int index);
+    void setBoundsRect(const QRect &bounds);
+    QRect boundsRect();
+    void setCanceledByOwner(bool canceled);
+    QRect defaultRect();
+
+    // Fields the owner writes directly and the thread notices at its next tick.
+    std::atomic<int> fInterval{500};
+    std::atomic<int> fPercent{-1};
+    std::atomic<bool> fEnabled{true};
+    std::atomic<bool> fCtl3D{false};
+    std::atomic<bool> fAlphaShow{true};
+    std::atomic<qint64> fStartTime{0}; // ms since the epoch; 0: no countdown
+    std::atomic<qint64> fTotalTime{0}; // ms
+    std::atomic<bool> fCanceled{false};
+
+    // The error that ended the thread, if any.
+    QString errorText() const;
+
+protected:
+    void run() override;
+
+    // Hooks for subclasses and tests.
+    virtual void PreviewMessage(ThreadMessage &message) { Q_UNUSED(message); }
+    virtual QRect GetDefaultRect();
+    virtual void DoWindowCreated() {}
+    virtual void DoWindowDestroying() {}
+
+    QVariant call(int msg, quint32 wParam, const QVariant &value = {});
+
+private:
+    bool stopping() const { return isInterruptionRequested(); }
+    bool handleOne();
+    void dispatch(ThreadMessage &message);
+    QVariant handleProperty(bool set, int code, int sub, const QVariant &value);
+    void postSelf(int msg) { m_queue.post({msg, 0, {}}); }
+    void drainToEmptyMessage();
+    void createWindow();
+    void destroyWindow();
+    void tick();
+    void onMouse(const ThreadMessage &message);
+    void CollectChanges();
+    void redraw();
+    TElementPos layout() const;
+    bool lockBoth();
+
+    const int m_waitBoundMs;
+    MessageQueue m_queue;
+    ThreadEvent fBusy{ThreadEvent::Reset::Auto, false};
+    ThreadEvent fHandleCreated{ThreadEvent::Reset::Manual, true};
+    bool m_first = true;
+    int fCountInStack = 0;
+    QVariant m_lastResult;
+    QString fTextError;
+    mutable QMutex m_errorGuard;
+
+    // Thread-side state.
+    std::atomic<bool> fVisible{true};
+    QElapsedTimer m_clock;
+    qint64 fShowTick = 0;
+    qint64 fHandleCreatedTick = 0;
+    int m_timerMs = 0; // 0: no timer
+    qint64 m_nextTimer = 0;
+    bool m_fading = false;
+    int fAlphaBlendValue = 255;
+    const int fIntervalAlphaShow = 1000;
+    std::unique_ptr<WaitWindowBackend> m_backend;
+    bool m_windowExists = false;
+
+    QRect fBoundsRect;
+    QString fText;
+    QString fCaption;
+    QColor fColor{240, 240, 240};
+    QColor fFontColor{Qt::black};
+    QColor fCaptionColor{153, 180, 209};
+    QColor fCaptionFontColor{Qt::black};
+    QFont fFont;
+    QFont fCaptionFont;
+    QFont fTimerFont;
+    int fIconSize = -1; // -1: the default icon at the default size
+    int fIconIndex = 0;
+    QImage fIcon;
+    int fStateButton = 0;
+    QPoint fHotPoint{-1, -1};
+    QPoint m_mouse{-1, -1};
+    bool m_dirty = true;
+
+    int fOldPercent = -1;
+    qint64 fOldStartTime = 0;
+    QString fOldTimeText;
+    bool fOldEnabled = true;
+    bool fOldCtl3d = false;
+};

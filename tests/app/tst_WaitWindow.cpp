@@ -1,0 +1,215 @@
+#include "app/TCWindowThread.h"
+#include "data/TDM.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+namespace {
+
+// Every window the test makes is headless and reports to this record.
+std::shared_ptr<HeadlessWaitWindow::Record> useHeadlessRecord()
+{
+    auto record = std::make_shared<HeadlessWaitWindow::Record>();
+    setWaitWindowBackendFactory([record] { return std::make_unique<HeadlessWaitWindow>(record); });
+    return record;
+}
+
+int windowsCreated(const std::shared_ptr<HeadlessWaitWindow::Record> &record)
+{
+    QMutexLocker lock(&record->mutex);
+    return record->windowsCreated;
+}
+
+QVector<int> opacities(const std::shared_ptr<HeadlessWaitWindow::Record> &record)
+{
+    QMutexLocker lock(&record->mutex);
+    return record->opacities;
+}
+
+void inject(const std::shared_ptr<HeadlessWaitWindow::Record> &record, int message, QPoint at)
+{
+    QMutexLocker lock(&record->mutex);
+    record->pendingInput.append({message, at});
+}
+
+// A window whose thread answers property calls too late for the owner's bound.
+class SlowWindow final : public TThreadWindow {
+public:
+    SlowWindow()
+        : TThreadWindow(QString(), 100)
+    {}
+
+protected:
+    void PreviewMessage(ThreadMessage &message) override
+    {
+        if (message.msg == Msg::SetProperty)
+            QThread::msleep(400);
+    }
+};
+
+} // namespace
+
+class tst_WaitWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { setWaitWindowBackendFactory({}); }
+
+    void hideWithinTheIntervalCreatesNoWindow()
+    {
+        auto record = useHeadlessRecord();
+        TCWindowThread wait;
+        wait.setInterval(2000);
+        wait.setVisible(true);
+        wait.setVisible(false);
+        QTest::qWait(100);
+        QCOMPARE(windowsCreated(record), 0);
+    }
+
+    void showsAfterTheIntervalAndFadesIn()
+    {
+        auto record = useHeadlessRecord();
+        TDM dm;
+        dm.InitWtWaitNotEnabled("Завантаження довідника");
+        QTRY_COMPARE(windowsCreated(record), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!opacities(record).isEmpty() && opacities(record).last() == 255,
+                                 3000);
+        const QVector<int> seen = opacities(record);
+        QCOMPARE(seen.first(), 1);
+        QVERIFY(std::is_sorted(seen.begin(), seen.end()));
+        QVERIFY(seen.size() > 5); // rising step by step, not at once
+        {
+            QMutexLocker lock(&record->mutex);
+            QCOMPARE(record->rect.size(), QSize(285, 58));
+            QCOMPARE(record->lastFrame.size(), QSize(285, 58));
+        }
+        dm.ResetWtWait();
+        QVERIFY(!dm.wtWait.Window());
+    }
+
+    void newTextWhileShownReusesTheWindow()
+    {
+        auto record = useHeadlessRecord();
+        TDM dm;
+        dm.InitWtWaitNotEnabled("Завантаження довідника");
+        QTRY_COMPARE(windowsCreated(record), 1);
+        dm.wtWait.setPercent(500);
+        dm.InitWtWaitNotEnabled("Персоналізація довідника");
+        QCOMPARE(dm.wtWait.Window()->text(), QString("Персоналізація довідника"));
+        QCOMPARE(dm.wtWait.Percent(), 0);
+        QTest::qWait(50);
+        QCOMPARE(windowsCreated(record), 1);
+        dm.ResetWtWait();
+    }
+
+    void resetWhileHiddenOnlyResetsTheSettings()
+    {
+        auto record = useHeadlessRecord();
+        TDM dm;
+        dm.wtWait.setPercent(300);
+        dm.ResetWtWait();
+        QVERIFY(!dm.wtWait.Window());
+        QCOMPARE(dm.wtWait.Percent(), -1);
+        QCOMPARE(dm.wtWait.Text(), QString("Дочекайтеся завершення операції"));
+        QCOMPARE(dm.wtWait.TotalTimeSec(), 100);
+        QCOMPARE(windowsCreated(record), 0);
+    }
+
+    void cancelButton_data()
+    {
+        QTest::addColumn<bool>("releaseOnButton");
+        QTest::newRow("released on the button") << true;
+        QTest::newRow("released elsewhere") << false;
+    }
+
+    void cancelButton()
+    {
+        QFETCH(bool, releaseOnButton);
+        auto record = useHeadlessRecord();
+        TCWindowThread wait;
+        wait.setInterval(10);
+        wait.setEnabled(true);
+        wait.setBoundsRect(QRect(100, 100, 285, 90));
+        wait.setPosition(TCustomThreadWindow::pwtDesigned);
+        wait.setVisible(true);
+        QTRY_COMPARE(windowsCreated(record), 1);
+        // "Отмена" sits in the bottom-right corner, 8 pixels in.
+        const QPoint button(100 + 285 - 20, 100 + 90 - 14);
+        inject(record, Msg::ButtonDown, button);
+        inject(record, Msg::ButtonUp, releaseOnButton ? button : QPoint(110, 110));
+        if (releaseOnButton)
+            QTRY_VERIFY(wait.Canceled());
+        QTest::qWait(200);
+        QCOMPARE(wait.Canceled(), releaseOnButton);
+        wait.setVisible(false);
+    }
+
+    void draggingOnlyWhenEnabled_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("enabled") << true;
+        QTest::newRow("not enabled") << false;
+    }
+
+    void draggingOnlyWhenEnabled()
+    {
+        QFETCH(bool, enabled);
+        auto record = useHeadlessRecord();
+        TCWindowThread wait;
+        wait.setInterval(10);
+        wait.setEnabled(enabled);
+        wait.setBoundsRect(QRect(100, 100, 285, 90));
+        wait.setPosition(TCustomThreadWindow::pwtDesigned);
+        wait.setVisible(true);
+        QTRY_COMPARE(windowsCreated(record), 1);
+        inject(record, Msg::ButtonDown, QPoint(110, 110));
+        inject(record, Msg::MouseMove, QPoint(140, 115));
+        if (enabled)
+            QTRY_COMPARE(wait.BoundsRect().topLeft(), QPoint(130, 105));
+        inject(record, Msg::ButtonUp, QPoint(140, 115));
+        QTest::qWait(200);
+        QCOMPARE(wait.BoundsRect().topLeft(), enabled ? QPoint(130, 105) : QPoint(100, 100));
+        wait.setVisible(false);
+    }
+
+    void lateAnswerRaisesTheTimeOut()
+    {
+        useHeadlessRecord();
+        SlowWindow window;
+        try {
+            window.setText("x");
+            QFAIL("no time-out");
+        } catch (const EThreadWindow &error) {
+            QCOMPARE(QString::fromUtf8(error.what()), QString("Время ожидания истекло"));
+        }
+    }
+
+    void onlyUserMessagesCrossThreads()
+    {
+        useHeadlessRecord();
+        struct Probe : TThreadWindow {
+            Probe()
+                : TThreadWindow(QString())
+            {}
+            void send() { call(Msg::Timer, 0); }
+        } probe;
+        QVERIFY_THROWS_EXCEPTION(EThreadWindow, probe.send());
+    }
+
+    void manyShowSetHideCycles()
+    {
+        auto record = useHeadlessRecord();
+        TCWindowThread wait;
+        wait.setInterval(0);
+        for (int cycle = 0; cycle < 2000; ++cycle) {
+            wait.setVisible(true);
+            wait.setText(QString::number(cycle));
+            wait.setPercent(cycle % 1001);
+            wait.setVisible(false);
+        }
+        QCOMPARE(wait.Text(), QString("1999"));
+    }
+};
+
+QTEST_MAIN(tst_WaitWindow)
+#include "tst_WaitWindow.moc"
