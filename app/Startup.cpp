@@ -7,6 +7,7 @@
 #include "app/TfrmStart.h"
 #include "data/TDM.h"
 #include "platform/PrinterList.h"
+#include "platform/X11WaitWindow.h"
 #include "wizard/TfrmMain.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@ int run(QApplication &app)
     installFontSubstitutes();
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     applyHintSettings(app);
+    installX11WaitWindowWhenAvailable();
 
     TDM DM;
 

@@ -51,7 +51,7 @@ TThreadWindow::~TThreadWindow()
 
 QString TThreadWindow::errorText() const
 {
-    QMutexLocker lock(&m_errorGuard);
+    std::lock_guard lock(m_errorGuard);
     return fTextError;
 }
 
@@ -96,7 +96,7 @@ void TThreadWindow::run()
             fShowTick = 0;
         }
     } catch (const std::exception &error) {
-        QMutexLocker lock(&m_errorGuard);
+        std::lock_guard lock(m_errorGuard);
         fTextError = QString::fromUtf8(error.what());
     }
     destroyWindow();

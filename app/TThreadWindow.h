@@ -109,7 +109,7 @@ private:
     int fCountInStack = 0;
     QVariant m_lastResult;
     QString fTextError;
-    mutable QMutex m_errorGuard;
+    mutable std::mutex m_errorGuard;
 
     // Thread-side state.
     std::atomic<bool> fVisible{true};

@@ -4,6 +4,7 @@ add_library(kado_widgets STATIC
     platform/KeyboardLayout.cpp
     platform/WindowDragger.cpp
     platform/EnterMovesFocus.cpp
+    platform/X11WaitWindow.cpp
     app/FontSubstitutes.cpp
     app/HintSettings.cpp
     app/MessagePictures.cpp
@@ -21,7 +22,7 @@ add_library(kado_widgets STATIC
     wizard/TfrmMain.cpp
 )
 target_link_libraries(kado_widgets PUBLIC kado_core Qt6::Widgets Qt6::PrintSupport
-    PRIVATE X11::X11 X11::xkbfile)
+    PRIVATE X11::X11 X11::xkbfile X11::xcb)
 
 add_executable(kado app/main.cpp)
 target_compile_definitions(kado PRIVATE KADO_VERSION="${PROJECT_VERSION}")

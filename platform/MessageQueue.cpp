@@ -1,27 +1,25 @@
 #include "platform/MessageQueue.h"
 
-#include <QDeadlineTimer>
-
 void MessageQueue::post(const ThreadMessage &message)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     m_messages.enqueue(message);
-    m_posted.wakeOne();
+    m_posted.notify_one();
 }
 
 std::optional<ThreadMessage> MessageQueue::wait(int timeoutMs)
 {
-    const QDeadlineTimer deadline =
-        timeoutMs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(timeoutMs);
-    QMutexLocker lock(&m_mutex);
-    while (m_messages.isEmpty())
-        if (!m_posted.wait(&m_mutex, deadline) && m_messages.isEmpty())
-            return std::nullopt;
+    std::unique_lock lock(m_mutex);
+    const auto posted = [this] { return !m_messages.isEmpty(); };
+    if (timeoutMs < 0)
+        m_posted.wait(lock, posted);
+    else if (!m_posted.wait_for(lock, std::chrono::milliseconds(timeoutMs), posted))
+        return std::nullopt;
     return m_messages.dequeue();
 }
 
 void MessageQueue::clear()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     m_messages.clear();
 }

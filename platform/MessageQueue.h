@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QMutex>
 #include <QQueue>
 #include <QVariant>
-#include <QWaitCondition>
 
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 
 // A message as a thread's queue carries it: a number and two parameters. Values travel in a
@@ -35,7 +35,7 @@ public:
     void clear();
 
 private:
-    QMutex m_mutex;
-    QWaitCondition m_posted;
+    std::mutex m_mutex;
+    std::condition_variable m_posted;
     QQueue<ThreadMessage> m_messages;
 };

@@ -1,6 +1,5 @@
 #include "platform/ThreadEvents.h"
 
-#include <QDeadlineTimer>
 #include <QHash>
 
 #include <memory>
@@ -12,28 +11,26 @@ ThreadEvent::ThreadEvent(Reset reset, bool signalled)
 
 void ThreadEvent::set()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     m_signalled = true;
     if (m_reset == Reset::Auto)
-        m_changed.wakeOne();
+        m_changed.notify_one();
     else
-        m_changed.wakeAll();
+        m_changed.notify_all();
 }
 
 void ThreadEvent::reset()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     m_signalled = false;
 }
 
 bool ThreadEvent::wait(int timeoutMs)
 {
-    QDeadlineTimer deadline(timeoutMs);
-    QMutexLocker lock(&m_mutex);
-    while (!m_signalled)
-        if (!m_changed.wait(&m_mutex, deadline))
-            if (!m_signalled)
-                return false;
+    std::unique_lock lock(m_mutex);
+    if (!m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                            [this] { return m_signalled; }))
+        return false;
     if (m_reset == Reset::Auto)
         m_signalled = false;
     return true;
@@ -41,15 +38,15 @@ bool ThreadEvent::wait(int timeoutMs)
 
 bool ThreadEvent::isSet() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard lock(m_mutex);
     return m_signalled;
 }
 
 ThreadEvent &namedEvent(const QString &name)
 {
-    static QMutex guard;
+    static std::mutex guard;
     static QHash<QString, std::shared_ptr<ThreadEvent>> events;
-    QMutexLocker lock(&guard);
+    std::lock_guard lock(guard);
     auto &event = events[name];
     if (!event)
         event = std::make_shared<ThreadEvent>(ThreadEvent::Reset::Auto, true);

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QMutex>
 #include <QString>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 // Events with time-outs, as the wait window's owner and thread hand a lock between them.
 // An auto-reset event lets exactly one waiter through and clears itself; a manual-reset event
@@ -23,8 +24,8 @@ public:
 private:
     const Reset m_reset;
     bool m_signalled;
-    mutable QMutex m_mutex;
-    QWaitCondition m_changed;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
 };
 
 // Process-wide named auto-reset events, created signalled on first use.

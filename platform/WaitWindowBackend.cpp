@@ -4,7 +4,7 @@
 
 namespace {
 
-QMutex factoryGuard;
+std::mutex factoryGuard;
 
 WaitWindowBackendFactory &factory()
 {
@@ -16,13 +16,13 @@ WaitWindowBackendFactory &factory()
 
 void setWaitWindowBackendFactory(WaitWindowBackendFactory newFactory)
 {
-    QMutexLocker lock(&factoryGuard);
+    std::lock_guard lock(factoryGuard);
     factory() = std::move(newFactory);
 }
 
 std::unique_ptr<WaitWindowBackend> makeWaitWindowBackend()
 {
-    QMutexLocker lock(&factoryGuard);
+    std::lock_guard lock(factoryGuard);
     if (factory())
         return factory()();
     return std::make_unique<HeadlessWaitWindow>(std::make_shared<HeadlessWaitWindow::Record>());
@@ -34,7 +34,7 @@ HeadlessWaitWindow::HeadlessWaitWindow(std::shared_ptr<Record> record)
 
 void HeadlessWaitWindow::create(const QRect &rect, int opacity)
 {
-    QMutexLocker lock(&m_record->mutex);
+    std::lock_guard lock(m_record->mutex);
     ++m_record->windowsCreated;
     m_record->shown = true;
     m_record->rect = rect;
@@ -43,32 +43,32 @@ void HeadlessWaitWindow::create(const QRect &rect, int opacity)
 
 void HeadlessWaitWindow::destroy()
 {
-    QMutexLocker lock(&m_record->mutex);
+    std::lock_guard lock(m_record->mutex);
     m_record->shown = false;
 }
 
 void HeadlessWaitWindow::move(const QRect &rect)
 {
-    QMutexLocker lock(&m_record->mutex);
+    std::lock_guard lock(m_record->mutex);
     m_record->rect = rect;
 }
 
 void HeadlessWaitWindow::setOpacity(int opacity)
 {
-    QMutexLocker lock(&m_record->mutex);
+    std::lock_guard lock(m_record->mutex);
     m_record->opacities.append(opacity);
 }
 
 void HeadlessWaitWindow::present(const QImage &frame)
 {
-    QMutexLocker lock(&m_record->mutex);
+    std::lock_guard lock(m_record->mutex);
     m_record->lastFrame = frame;
     ++m_record->frames;
 }
 
 void HeadlessWaitWindow::pollInput(MessageQueue &queue)
 {
-    QMutexLocker lock(&m_record->mutex);
+    std::lock_guard lock(m_record->mutex);
     for (const auto &[message, point] : std::as_const(m_record->pendingInput))
         queue.post({message, 0, point});
     m_record->pendingInput.clear();

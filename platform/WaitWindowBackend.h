@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QImage>
-#include <QMutex>
 #include <QPoint>
 #include <QRect>
 #include <QVector>
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class MessageQueue;
 
@@ -39,7 +39,7 @@ std::unique_ptr<WaitWindowBackend> makeWaitWindowBackend();
 class HeadlessWaitWindow final : public WaitWindowBackend {
 public:
     struct Record {
-        QMutex mutex;
+        std::mutex mutex;
         int windowsCreated = 0;
         bool shown = false;
         QRect rect;

@@ -5,7 +5,7 @@ KADO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 KADO_PACKAGES=(
     cmake g++ make
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
-    libx11-dev libxkbfile-dev
+    libx11-dev libxkbfile-dev libxcb1-dev
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core
     xvfb xauth x11-xkb-utils
@@ -28,10 +28,20 @@ kado_install_packages() {
         "${missing[@]}" >/dev/null
 }
 
-# kado_build DIR [cmake options...]
+# kado_build DIR [cmake options...] [--target TARGET]
 kado_build() {
     local dir="$1"
     shift
-    cmake -S "$KADO_ROOT" -B "$KADO_ROOT/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-    cmake --build "$KADO_ROOT/$dir" -j"$(nproc)"
+    local options=() targets=()
+    while [ $# -gt 0 ]; do
+        if [ "$1" = "--target" ]; then
+            targets+=(--target "$2")
+            shift 2
+        else
+            options+=("$1")
+            shift
+        fi
+    done
+    cmake -S "$KADO_ROOT" -B "$KADO_ROOT/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+    cmake --build "$KADO_ROOT/$dir" -j"$(nproc)" "${targets[@]}"
 }

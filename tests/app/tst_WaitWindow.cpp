@@ -16,19 +16,19 @@ std::shared_ptr<HeadlessWaitWindow::Record> useHeadlessRecord()
 
 int windowsCreated(const std::shared_ptr<HeadlessWaitWindow::Record> &record)
 {
-    QMutexLocker lock(&record->mutex);
+    std::lock_guard lock(record->mutex);
     return record->windowsCreated;
 }
 
 QVector<int> opacities(const std::shared_ptr<HeadlessWaitWindow::Record> &record)
 {
-    QMutexLocker lock(&record->mutex);
+    std::lock_guard lock(record->mutex);
     return record->opacities;
 }
 
 void inject(const std::shared_ptr<HeadlessWaitWindow::Record> &record, int message, QPoint at)
 {
-    QMutexLocker lock(&record->mutex);
+    std::lock_guard lock(record->mutex);
     record->pendingInput.append({message, at});
 }
 
@@ -79,7 +79,7 @@ private slots:
         QVERIFY(std::is_sorted(seen.begin(), seen.end()));
         QVERIFY(seen.size() > 5); // rising step by step, not at once
         {
-            QMutexLocker lock(&record->mutex);
+            std::lock_guard lock(record->mutex);
             QCOMPARE(record->rect.size(), QSize(285, 58));
             QCOMPARE(record->lastFrame.size(), QSize(285, 58));
         }
