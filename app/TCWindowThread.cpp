@@ -111,7 +111,14 @@ void TCWindowThread::DestroyWindowObject()
     m_percent = m_window->fPercent;
     m_startTime = m_window->fStartTime;
     m_bounds = m_window->boundsRect();
+    const QString error = m_window->errorText();
+    const QString kind = m_window->errorClass();
     m_window.reset();
+    // An error that ended the window's thread reaches the owner once the thread is gone.
+    if (!kind.isEmpty())
+        throw EThreadWindow(QStringLiteral("Во время работы потока возникла ошибка %1\n%2")
+                                .arg(kind, error)
+                                .toStdString());
 }
 
 namespace {

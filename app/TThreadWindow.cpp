@@ -55,6 +55,12 @@ QString TThreadWindow::errorText() const
     return fTextError;
 }
 
+QString TThreadWindow::errorClass() const
+{
+    std::lock_guard lock(m_errorGuard);
+    return fErrorClass;
+}
+
 // ---- the thread -------------------------------------------------------------------------------
 
 void TThreadWindow::run()
@@ -95,9 +101,14 @@ void TThreadWindow::run()
             fVisible = false;
             fShowTick = 0;
         }
+    } catch (const EThreadWindow &error) {
+        std::lock_guard lock(m_errorGuard);
+        fTextError = QString::fromUtf8(error.what());
+        fErrorClass = QStringLiteral("EThreadWindow");
     } catch (const std::exception &error) {
         std::lock_guard lock(m_errorGuard);
         fTextError = QString::fromUtf8(error.what());
+        fErrorClass = QStringLiteral("Exception");
     }
     destroyWindow();
     fHandleCreated.set();

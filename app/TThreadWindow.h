@@ -71,8 +71,9 @@ public:
     std::atomic<qint64> fTotalTime{0}; // ms
     std::atomic<bool> fCanceled{false};
 
-    // The error that ended the thread, if any.
+    // The error that ended the thread, if any, and its kind.
     QString errorText() const;
+    QString errorClass() const;
 
 protected:
     void run() override;
@@ -109,6 +110,7 @@ private:
     int fCountInStack = 0;
     QVariant m_lastResult;
     QString fTextError;
+    QString fErrorClass;
     mutable std::mutex m_errorGuard;
 
     // Thread-side state.

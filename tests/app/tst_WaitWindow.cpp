@@ -196,6 +196,26 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(EThreadWindow, probe.send());
     }
 
+    void errorInTheThreadReachesTheOwnerWhenHidden()
+    {
+        useHeadlessRecord();
+        struct Failing : TThreadWindow {
+            Failing()
+                : TThreadWindow(QString())
+            {}
+            void PreviewMessage(ThreadMessage &message) override
+            {
+                if (message.msg == Msg::SetProperty)
+                    throw std::runtime_error("зламано");
+            }
+        };
+        Failing window;
+        window.setText("x"); // the reply comes back; the thread then ends
+        QTRY_VERIFY(window.isFinished());
+        QCOMPARE(window.errorText(), QString("зламано"));
+        QCOMPARE(window.errorClass(), QString("Exception"));
+    }
+
     void manyShowSetHideCycles()
     {
         auto record = useHeadlessRecord();
