@@ -87,6 +87,13 @@ void TCWindowThread::CreateWindowObject()
         m_window->fStartTime = m_startTime;
         m_window->fTotalTime = qint64(m_totalTimeSec) * 1000;
         m_window->setIconSize(m_iconSize);
+        if (!m_useSysFont) {
+            for (int which = 0; which < 3; ++which)
+                m_window->setFont(which, m_fonts[which]);
+            m_window->setFontColor(0, m_fontColors[0]);
+            m_window->setFontColor(1, m_fontColors[1]);
+        }
+        m_window->setIcon(m_icon);
         if (m_position == TCustomThreadWindow::pwtDesigned)
             m_window->setBoundsRect(m_bounds);
         else if (m_bounds.width() > 0 && m_bounds.height() > 0)
@@ -228,6 +235,33 @@ void TCWindowThread::setBoundsRect(const QRect &bounds)
         if (m_window)
             m_window->setBoundsRect(bounds);
     });
+}
+
+void TCWindowThread::setFonts(const QFont &text, const QFont &caption, const QFont &timer)
+{
+    m_fonts[0] = text;
+    m_fonts[1] = caption;
+    m_fonts[2] = timer;
+    if (m_window && !m_useSysFont)
+        for (int which = 0; which < 3; ++which)
+            m_window->setFont(which, m_fonts[which]);
+}
+
+void TCWindowThread::setFontColors(const QColor &text, const QColor &caption)
+{
+    m_fontColors[0] = text;
+    m_fontColors[1] = caption;
+    if (m_window && !m_useSysFont) {
+        m_window->setFontColor(0, text);
+        m_window->setFontColor(1, caption);
+    }
+}
+
+void TCWindowThread::setIcon(const QImage &icon)
+{
+    m_icon = icon;
+    if (m_window)
+        m_window->setIcon(icon);
 }
 
 void TCWindowThread::setTotalTimeSec(int seconds)

@@ -62,6 +62,11 @@ public:
     void setBoundsRect(const QRect &bounds);
     QRect BoundsRect() const;
     void setPosition(TPosWindowThread position) { m_position = position; }
+    // With system fonts (the default) the three fonts and the font colours are not used.
+    void setUseSysFont(bool use) { m_useSysFont = use; }
+    void setFonts(const QFont &text, const QFont &caption, const QFont &timer);
+    void setFontColors(const QColor &text, const QColor &caption);
+    void setIcon(const QImage &icon);
 
     TCustomThreadWindow *Window() const { return m_window.get(); }
     // The bound on every wait for the window's thread; tests shorten it.
@@ -86,6 +91,10 @@ private:
     bool m_ctl3d = false;
     bool m_alphaShow = false;
     int m_iconSize = 32;
+    bool m_useSysFont = true;
+    QFont m_fonts[3];
+    QColor m_fontColors[2]{Qt::black, Qt::black};
+    QImage m_icon;
     QRect m_bounds;
     int m_waitBoundMs = 20000;
 };

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 
 namespace {
@@ -200,6 +201,25 @@ QVariant TThreadWindow::handleProperty(bool set, int property, int sub, const QV
         if (set)
             target = value.value<QColor>();
         m_dirty = true;
+        return target;
+    }
+    case pIcon: {
+        if (set) {
+            const QImage icon = value.value<QImage>();
+            if (fIconSize < 0 || sub == 1)
+                fIconSize = 32; // the platform's icon width
+            // No picture of its own (or an unusable one): the default one at the current size.
+            fIcon = icon.isNull() ? WaitWindowPainter::defaultIcon(qMax(fIconSize, 1)) : icon;
+            m_dirty = true;
+        }
+        return fIcon;
+    }
+    case pFont: {
+        QFont &target = sub == 2 ? fTimerFont : (sub == 1 ? fCaptionFont : fFont);
+        if (set && target != value.value<QFont>()) {
+            target = value.value<QFont>();
+            m_dirty = true;
+        }
         return target;
     }
     case pIconIndex:
@@ -558,6 +578,21 @@ QRect TThreadWindow::boundsRect()
 void TThreadWindow::setCanceledByOwner(bool canceled)
 {
     call(Msg::SetProperty, code(pCanceled), canceled);
+}
+
+void TThreadWindow::setIcon(const QImage &icon)
+{
+    call(Msg::SetProperty, code(pIcon), icon);
+}
+
+void TThreadWindow::setFont(int which, const QFont &font)
+{
+    call(Msg::SetProperty, code(pFont, which), font);
+}
+
+void TThreadWindow::setFontColor(int which, const QColor &color)
+{
+    call(Msg::SetProperty, code(pFontColor, which), color);
 }
 
 QRect TThreadWindow::defaultRect()

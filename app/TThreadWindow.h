@@ -59,6 +59,11 @@ public:
     void setBoundsRect(const QRect &bounds);
     QRect boundsRect();
     void setCanceledByOwner(bool canceled);
+    // A null image selects the default picture.
+    void setIcon(const QImage &icon);
+    // 0 text, 1 caption, 2 countdown.
+    void setFont(int which, const QFont &font);
+    void setFontColor(int which, const QColor &color);
     QRect defaultRect();
 
     // Fields the owner writes directly and the thread notices at its next tick.

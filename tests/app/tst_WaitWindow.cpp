@@ -115,6 +115,41 @@ private slots:
         QCOMPARE(windowsCreated(record), 0);
     }
 
+    void ownFontsIconAndColours()
+    {
+        auto record = useHeadlessRecord();
+        TCWindowThread wait;
+        wait.setInterval(10);
+        wait.setUseSysFont(false);
+        QFont big;
+        big.setPixelSize(20);
+        wait.setFonts(big, big, big);
+        wait.setFontColors(QColor(200, 0, 0), Qt::black);
+        QImage square(32, 32, QImage::Format_ARGB32_Premultiplied);
+        square.fill(QColor(0, 160, 0));
+        wait.setIcon(square);
+        wait.setBoundsRect(QRect(0, 0, 285, 58));
+        wait.setPosition(TCustomThreadWindow::pwtDesigned);
+        wait.setVisible(true);
+        QTRY_COMPARE(windowsCreated(record), 1);
+        QTRY_VERIFY([&] {
+            std::lock_guard lock(record->mutex);
+            return !record->lastFrame.isNull()
+                   && record->lastFrame.pixelColor(20, 20) == QColor(0, 160, 0);
+        }());
+        bool redText = false;
+        {
+            std::lock_guard lock(record->mutex);
+            const QImage &frame = record->lastFrame;
+            for (int x = 48; x < 277 && !redText; ++x)
+                for (int y = 8; y < 50 && !redText; ++y)
+                    redText =
+                        frame.pixelColor(x, y).red() > 150 && frame.pixelColor(x, y).green() < 90;
+        }
+        QVERIFY(redText);
+        wait.setVisible(false);
+    }
+
     void cancelButton_data()
     {
         QTest::addColumn<bool>("releaseOnButton");
