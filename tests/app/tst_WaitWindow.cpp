@@ -47,6 +47,19 @@ protected:
     }
 };
 
+// A window at (100, 100), 285 x 90, shown; with `enabled` it has its cancel button and takes
+// the mouse.
+void showDesigned(TCWindowThread &wait, bool enabled,
+                  const std::shared_ptr<HeadlessWaitWindow::Record> &record)
+{
+    wait.setInterval(10);
+    wait.setEnabled(enabled);
+    wait.setBoundsRect(QRect(100, 100, 285, 90));
+    wait.setPosition(TCustomThreadWindow::pwtDesigned);
+    wait.setVisible(true);
+    QTRY_COMPARE(windowsCreated(record), 1);
+}
+
 } // namespace
 
 class tst_WaitWindow : public QObject {
@@ -162,12 +175,7 @@ private slots:
         QFETCH(bool, releaseOnButton);
         auto record = useHeadlessRecord();
         TCWindowThread wait;
-        wait.setInterval(10);
-        wait.setEnabled(true);
-        wait.setBoundsRect(QRect(100, 100, 285, 90));
-        wait.setPosition(TCustomThreadWindow::pwtDesigned);
-        wait.setVisible(true);
-        QTRY_COMPARE(windowsCreated(record), 1);
+        showDesigned(wait, true, record);
         // "Отмена" sits in the bottom-right corner, 8 pixels in.
         const QPoint button(100 + 285 - 20, 100 + 90 - 14);
         inject(record, Msg::ButtonDown, button);
@@ -191,12 +199,7 @@ private slots:
         QFETCH(bool, enabled);
         auto record = useHeadlessRecord();
         TCWindowThread wait;
-        wait.setInterval(10);
-        wait.setEnabled(enabled);
-        wait.setBoundsRect(QRect(100, 100, 285, 90));
-        wait.setPosition(TCustomThreadWindow::pwtDesigned);
-        wait.setVisible(true);
-        QTRY_COMPARE(windowsCreated(record), 1);
+        showDesigned(wait, enabled, record);
         inject(record, Msg::ButtonDown, QPoint(110, 110));
         inject(record, Msg::MouseMove, QPoint(140, 115));
         if (enabled)
