@@ -17,9 +17,3 @@ std::optional<ThreadMessage> MessageQueue::wait(int timeoutMs)
         return std::nullopt;
     return m_messages.dequeue();
 }
-
-void MessageQueue::clear()
-{
-    std::lock_guard lock(m_mutex);
-    m_messages.clear();
-}

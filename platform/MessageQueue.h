@@ -32,7 +32,6 @@ public:
     void post(const ThreadMessage &message);
     // The next message, waiting at most `timeoutMs` (negative: for ever); none on time-out.
     std::optional<ThreadMessage> wait(int timeoutMs);
-    void clear();
 
 private:
     std::mutex m_mutex;
