@@ -336,7 +336,7 @@ void TThreadWindow::tick()
     if (!fEnabled)
         return;
     const int before = fStateButton;
-    const bool overButton = layout().ButtonRect.toQRect().contains(m_mouse - fBoundsRect.topLeft());
+    const bool overButton = m_layout.ButtonRect.toQRect().contains(m_mouse - fBoundsRect.topLeft());
     if (overButton) {
         fStateButton |= WaitWindowPainter::StateHot;
     } else {
@@ -361,7 +361,7 @@ void TThreadWindow::onMouse(const ThreadMessage &message)
     if (!fEnabled || !m_windowExists)
         return; // a disabled window takes no mouse input
     m_mouse = message.lParam.toPoint();
-    const bool overButton = layout().ButtonRect.toQRect().contains(m_mouse - fBoundsRect.topLeft());
+    const bool overButton = m_layout.ButtonRect.toQRect().contains(m_mouse - fBoundsRect.topLeft());
     if (message.msg == Msg::ButtonDown) {
         if (overButton) {
             fStateButton |= WaitWindowPainter::StatePressed;
@@ -434,7 +434,8 @@ void TThreadWindow::redraw()
         return;
     WaitWindowLook look;
     look.size = fBoundsRect.size();
-    look.layout = layout();
+    m_layout = layout();
+    look.layout = m_layout;
     look.color = fColor;
     look.fontColor = fFontColor;
     look.captionColor = fCaptionColor;

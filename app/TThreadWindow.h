@@ -105,6 +105,7 @@ private:
     void CollectChanges();
     void redraw();
     TElementPos layout() const;
+    TElementPos m_layout; // of the frame last drawn
     bool lockBoth();
 
     const int m_waitBoundMs;

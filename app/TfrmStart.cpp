@@ -97,9 +97,7 @@ void TfrmStart::runPhase(int position)
         break;
     case 3:
         showLabel("Завантаження інших довідників");
-        DM.createRegistrationRecord();
-        for (MemTable *table : DM.smallReferenceTables())
-            table->open();
+        DM.openRecordAndSmallTables();
         break;
     case 4:
         showLabel("Запуск");

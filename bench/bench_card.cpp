@@ -9,11 +9,7 @@ namespace {
 void BM_GenerateBarCodes(benchmark::State &state)
 {
     TDM dm;
-    dm.mdSchools.open();
-    dm.mdKOATUU.open();
-    dm.createRegistrationRecord();
-    for (MemTable *table : dm.smallReferenceTables())
-        table->open();
+    dm.openAllTables();
     const QVariantMap record{{"RegNum", "0123456789"}, {"TerPlace", "0110390901"},
                              {"RegType", 101},         {"BirthDay", QDate(1996, 5, 17)},
                              {"DocType", 1},           {"Umovi", 0},

@@ -12,11 +12,7 @@ void BM_LoadAllTables(benchmark::State &state)
 {
     for (auto _ : state) {
         auto dm = std::make_unique<TDM>();
-        dm->mdSchools.open();
-        dm->mdKOATUU.open();
-        dm->createRegistrationRecord();
-        for (MemTable *table : dm->smallReferenceTables())
-            table->open();
+        dm->openAllTables();
         benchmark::DoNotOptimize(dm->mdKOATUU.recordCount());
         // The program frees its tables only when it ends; that is not part of loading.
         state.PauseTiming();

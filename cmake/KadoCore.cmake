@@ -9,6 +9,7 @@ add_library(kado_core STATIC
     data/TableSchemas.cpp
     data/TableContent.cpp
     data/TDM.cpp
+    data/DistrictCities.cpp
     data/MatchesWildcard.cpp
     data/RecordFilters.cpp
     documents/Barcodes.cpp

@@ -1,27 +1,12 @@
 #include "data/TDM.h"
 
+#include "data/DistrictCities.h"
+
 #include "data/TableContent.h"
 #include "data/TableSchemas.h"
 #include "platform/DateFormat.h"
 
 #include <QCoreApplication>
-
-namespace {
-
-QString districtCities()
-{
-    static const char *const codes[] = {
-        "0110100000", "0510100000", "1210100000", "1210400000", "1211000000", "1410100000",
-        "1410600000", "1412300000", "1413500000", "1810100000", "2310100000", "3510100000",
-        "4410100000", "4610100000", "4810100000", "5110100000", "5310100000", "5310400000",
-        "5910100000", "6310100000", "6510100000", "7110100000", "7310100000", "7410100000"};
-    QString all;
-    for (const char *code : codes)
-        all += QLatin1String(code);
-    return all;
-}
-
-} // namespace
 
 TDM::TDM(int prisonEdition, QObject *parent)
     : QObject(parent)
@@ -46,7 +31,7 @@ TDM::TDM(int prisonEdition, QObject *parent)
     , mdOther(QStringLiteral("mdOther"), TableSchemas::other(), this)
     , dsProcess(mdProcess)
     , PrisonEdition(prisonEdition)
-    , DistrictCities(districtCities())
+    , DistrictCities(districtCityCodes().join(QString()))
 {
     TableContent::attach(mdProcess, QStringLiteral("process"));
     TableContent::attach(mdKADOState, QStringLiteral("kadostate"));
@@ -112,6 +97,20 @@ void TDM::ResetWtWait()
     wtWait.setPercent(-1);
     wtWait.setTotalTimeSec(100);
     wtWait.setText(QStringLiteral("Дочекайтеся завершення операції"));
+}
+
+void TDM::openRecordAndSmallTables()
+{
+    createRegistrationRecord();
+    for (MemTable *table : smallReferenceTables())
+        table->open();
+}
+
+void TDM::openAllTables()
+{
+    mdSchools.open();
+    mdKOATUU.open();
+    openRecordAndSmallTables();
 }
 
 void TDM::createRegistrationRecord()

@@ -29,6 +29,10 @@ public:
     QVector<MemTable *> smallReferenceTables();
     // Closes and reopens mdStudent with one empty, posted row, left in edit state.
     void createRegistrationRecord();
+    // The loading screen's third phase: the registration record and the small tables.
+    void openRecordAndSmallTables();
+    // Every table the loading screen opens, in its order, in one go.
+    void openAllTables();
 
     // Issues a new record key and registration number and marks the card as in progress.
     void GetRegNum();

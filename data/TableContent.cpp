@@ -20,16 +20,16 @@ QByteArray readResource(const QString &path)
     return file.readAll();
 }
 
-} // namespace
-
-namespace TableContent {
-
 QByteArray readText(const QString &fileName)
 {
     if (fileName.isEmpty())
         return {};
     return readResource(QStringLiteral(":/texts/") + fileName);
 }
+
+} // namespace
+
+namespace TableContent {
 
 void attach(MemTable &table, const QString &stem)
 {

@@ -3,12 +3,11 @@
 #include "platform/MemTable.h"
 
 // The content supplied with the program: each reference table's rows are a tab-separated file
-// embedded as ":/tables/<stem>.tsv", and rich texts are files under ":/texts/".
+// embedded as ":/tables/<stem>.tsv", and the rich texts its Blob cells name are files under
+// ":/texts/".
 namespace TableContent {
 
 // Makes opening the table load the embedded file of that stem.
 void attach(MemTable &table, const QString &stem);
-
-QByteArray readText(const QString &fileName);
 
 } // namespace TableContent

@@ -102,7 +102,6 @@ public:
     }
     // Access by visible position, for bound views.
     QVariant valueAt(int visibleRow, int field) const;
-    int rawRowOf(int visibleRow) const { return m_visible[visibleRow]; }
 
     // Converts a value to the stored form of a field (text cut to the field's size, dates without
     // time, numbers from text); an unconvertible value becomes null.

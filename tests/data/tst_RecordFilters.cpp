@@ -1,5 +1,4 @@
 #include "data/TDM.h"
-#include "tests/support/LoadedDataModule.h"
 
 #include <QTest>
 
@@ -179,7 +178,7 @@ private slots:
     void shippedSchoolCarriesItsLocation()
     {
         TDM dm;
-        openTablesAsAtStartup(dm);
+        dm.openAllTables();
         QVERIFY(dm.mdSchools.locate("EONID", "00031"));
         QCOMPARE(dm.mdSchools.value("FullInfo").toString(),
                  QString("Ізобільненська загальноосвітня школа І-ІІІ ступенів Алуштинської міської "

@@ -1,7 +1,6 @@
 #include "data/TDM.h"
 
 #include "platform/DateFormat.h"
-#include "tests/support/LoadedDataModule.h"
 
 #include <QTest>
 
@@ -184,7 +183,7 @@ private slots:
     void territorialTreeIsClosed()
     {
         TDM dm;
-        openTablesAsAtStartup(dm);
+        dm.openAllTables();
         MemTable &k = dm.mdKOATUU;
         QVERIFY(k.locate("TerID", "0110390901"));
         QCOMPARE(k.value("TerAddress").toString(),

@@ -89,7 +89,7 @@ private slots:
         QFETCH(QString, variable);
         QFETCH(QString, value);
         TDM dm;
-        openTablesAsAtStartup(dm);
+        dm.openAllTables();
         fillRecord(dm, record);
         if (!school.isEmpty())
             QVERIFY(dm.mdSchools.locate("EONID", school));
@@ -102,7 +102,7 @@ private slots:
     void subjectString()
     {
         TDM dm;
-        openTablesAsAtStartup(dm);
+        dm.openAllTables();
         choose(dm, {{1, 0}, {2, 1}, {3, 1}, {12, 0}});
         fillRecord(dm, {{"BullLang", 1}});
         dm.GetSelectedSubjs();
@@ -119,7 +119,7 @@ private slots:
     void noSubjectChosen()
     {
         TDM dm;
-        openTablesAsAtStartup(dm);
+        dm.openAllTables();
         dm.GetSelectedSubjs();
         QCOMPARE(dm.mdSubjLang.recordCount(), 1);
         QCOMPARE(dm.mdSubjLang.value("BarCode").toString(), QString("00000000"));
@@ -135,7 +135,7 @@ private slots:
     void atMostFourSubjectsAreLaidOut()
     {
         TDM dm;
-        openTablesAsAtStartup(dm);
+        dm.openAllTables();
         choose(dm, {{1, 0}, {2, 2}, {3, 1}, {5, 1}, {6, 1}});
         dm.GetSelectedSubjs();
         QCOMPARE(dm.mdSubjLang.value("Subj4").toInt(), 5);
@@ -147,7 +147,7 @@ private slots:
     void nonDigitContentReachesTheCaller()
     {
         TDM dm;
-        openTablesAsAtStartup(dm);
+        dm.openAllTables();
         fillRecord(dm, {{"Phones", "-12345"}});
         dm.GetSelectedSubjs();
         QVERIFY_THROWS_EXCEPTION(EConvertError, dm.GenerateBarCodes());

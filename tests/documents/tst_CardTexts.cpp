@@ -44,7 +44,7 @@ private slots:
         QFETCH(QVariantMap, record);
         QFETCH(QString, address);
         TDM dm;
-        openTablesAsAtStartup(dm);
+        dm.openAllTables();
         fillRecord(dm, record);
         dm.GetFullAddress();
         QCOMPARE(dm.mdStudent.value("FullAddress").toString(), address);
@@ -53,7 +53,7 @@ private slots:
     void placeHashIsTakenOfTheSingleByteText()
     {
         TDM dm;
-        openTablesAsAtStartup(dm);
+        dm.openAllTables();
         fillRecord(dm, {{"StreetType", 0},
                         {"HouseNum", "10"},
                         {"FlatNum", "5"},
@@ -95,7 +95,7 @@ private slots:
         QFETCH(int, regType);
         QFETCH(QString, info);
         TDM dm;
-        openTablesAsAtStartup(dm);
+        dm.openAllTables();
         fillRecord(dm, {{"RegType", regType}, {"FullSchoolInfo", "старий текст"}});
         QVERIFY(dm.mdSchools.locate("EONID", "00031"));
         dm.GetFullSchool();
@@ -148,7 +148,7 @@ private slots:
         QFETCH(bool, citizen);
         QFETCH(QStringList, lines);
         TDM dm;
-        openTablesAsAtStartup(dm);
+        dm.openAllTables();
         fillRecord(dm, record);
         dm.IsUaCitizen = citizen;
         dm.GetOpys();

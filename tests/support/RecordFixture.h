@@ -1,10 +1,10 @@
 #pragma once
 
-#include "tests/support/LoadedDataModule.h"
+#include "data/TDM.h"
 
 #include <QVariantMap>
 
-// A data module loaded as at start-up whose registration record holds the given fields.
+// Writes the given fields into the registration record of a loaded data module.
 inline void fillRecord(TDM &dm, const QVariantMap &fields)
 {
     for (auto it = fields.cbegin(); it != fields.cend(); ++it)

@@ -1,7 +1,7 @@
 #include "wizard/TfrmMain.h"
 
 #include "app/TfrmDoalog.h"
-#include "tests/support/LoadedDataModule.h"
+#include "data/TDM.h"
 #include "wizard/Step115Page.h"
 #include "wizard/Step130Page.h"
 #include "wizard/Step140Page.h"
@@ -30,7 +30,7 @@ struct Wizard {
 
     Wizard()
     {
-        openTablesAsAtStartup(dm);
+        dm.openAllTables();
         frm = std::make_unique<TfrmMain>(dm);
         frm->show();
         TfrmDoalog::seams().respond = [this](const QString &, TfrmDoalog::Kind) {

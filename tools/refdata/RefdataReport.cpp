@@ -1,5 +1,7 @@
 #include "tools/refdata/RefdataReport.h"
 
+#include "data/DistrictCities.h"
+
 #include <QMap>
 #include <QTextStream>
 
@@ -11,11 +13,6 @@ const QMap<int, int> kSpecifiedRowsPerType{{0, 27},  {1, 456},   {2, 490}, {3, 1
 const char *const kTypeNames[] = {
     "region",          "city", "district", "city district", "urban-type settlement", "village",
     "rural settlement"};
-const char *const kDistrictCities[] = {
-    "0110100000", "0510100000", "1210100000", "1210400000", "1211000000", "1410100000",
-    "1410600000", "1412300000", "1413500000", "1810100000", "2310100000", "3510100000",
-    "4410100000", "4610100000", "4810100000", "5110100000", "5310100000", "5310400000",
-    "5910100000", "6310100000", "6510100000", "7110100000", "7310100000", "7410100000"};
 const struct {
     const char *id;
     const char *name;
@@ -49,9 +46,7 @@ RefdataReport makeReport(const KoatuuTable &koatuu, const SchoolTable &schools)
             out << "  " << telling.id << ": " << name << " (specified " << telling.name << ")\n";
     }
 
-    QStringList specified;
-    for (const char *code : kDistrictCities)
-        specified << QString::fromLatin1(code);
+    const QStringList specified = districtCityCodes();
     const QStringList found = citiesWithDistricts(koatuu);
     out << "Cities with city districts: " << found.size() << " (DistrictCities holds "
         << specified.size() << ")\n";
