@@ -1,6 +1,6 @@
 #include "app/Startup.h"
 
-#include "app/FontSubstitutes.h"
+#include "platform/FontSubstitutes.h"
 #include "app/HintSettings.h"
 #include "app/PrinterRule.h"
 #include "app/TfrmDoalog.h"

@@ -26,17 +26,8 @@ void BM_GenerateBarCodes(benchmark::State &state)
         dm.mdSubjects.setValue(QStringLiteral("LangID"), subject == 1 ? 0 : 1);
         dm.mdSubjects.post();
     }
-    for (auto _ : state) {
-        dm.mdDocTypes.locate(QStringLiteral("DocTypeID"),
-                             dm.mdStudent.value(QStringLiteral("DocType")));
-        dm.mdStudyLangs.locate(QStringLiteral("LangID"),
-                               dm.mdStudent.value(QStringLiteral("BullLang")));
-        dm.GetSelectedSubjs();
-        dm.GetFullAddress();
-        dm.GetFullSchool();
-        dm.GenerateBarCodes();
-        dm.InitilizeParams();
-    }
+    for (auto _ : state)
+        dm.PrepareRegCard();
 }
 BENCHMARK(BM_GenerateBarCodes)->Unit(benchmark::kMicrosecond);
 

@@ -5,7 +5,6 @@ add_library(kado_widgets STATIC
     platform/WindowDragger.cpp
     platform/EnterMovesFocus.cpp
     platform/X11WaitWindow.cpp
-    app/FontSubstitutes.cpp
     app/HintSettings.cpp
     app/MessagePictures.cpp
     app/TfrmDoalog.cpp

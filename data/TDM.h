@@ -2,6 +2,7 @@
 
 #include "app/TCWindowThread.h"
 #include "data/MatchesWildcard.h"
+#include "documents/ReportSources.h"
 #include "documents/ReportTemplate.h"
 #include "platform/MemTable.h"
 #include "platform/TableListModel.h"
@@ -45,6 +46,13 @@ public:
     void GetFullSchool();
     void InitilizeParams();
     void GetOpys();
+    // The card's preparation before it is rendered: the document type and bulletin language
+    // rows made current, then the subjects, texts, barcodes and variables.
+    void PrepareRegCard();
+    // The address step's side effects the templates read: the regional centre serving the
+    // region of the place of residence, and the chosen special-conditions row.
+    bool LocateRegCenter();
+    void LocateUmovi();
 
     // Record filters and the calculated field; they read the module-level inputs below.
     bool mdKOATUUFilterRecord(const MemTable &table, int rawRow) const;
@@ -74,7 +82,12 @@ public:
 
     TableListModel dsProcess;
 
-    ReportTemplate rptRegCard{QStringLiteral("rptRegCard"), 0, {}};
+    ReportTemplate rptRegCard{QStringLiteral("rptRegCard"), 0, QStringLiteral("Картка"),
+                              QStringLiteral(":/templates/regcard.json")};
+    ReportTemplate rptOther{QStringLiteral("rptOther"), 1, QStringLiteral("Опис"),
+                            QStringLiteral(":/templates/inventory.json")};
+    // The data sources the templates print from, bound to the template's variables.
+    ReportSources reportSources(const ReportTemplate &report) const;
 
     // The wait window the pickers show around their long operations.
     TCWindowThread wtWait;

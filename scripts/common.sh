@@ -7,7 +7,9 @@ KADO_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
     libx11-dev libxkbfile-dev libxcb1-dev
     libgtest-dev libbenchmark-dev
-    fonts-liberation fonts-dejavu-core
+    pkg-config libzint-dev libqpdf-dev
+    fonts-liberation fonts-dejavu-core fonts-dejavu-extra fonts-wine
+    zbar-tools poppler-utils
     xvfb xauth x11-xkb-utils
     clang libclang-rt-14-dev
 )

@@ -1,0 +1,21 @@
+#include "documents/PageImage.h"
+
+#include "documents/ReportTemplate.h"
+
+#include <QPainter>
+
+QImage renderPageImage(const ReportTemplate &report, const ReportSources &data, int dpi)
+{
+    const QSizeF paper = report.layout().paper;
+    const double pixelsPerMm = dpi / 25.4;
+    QImage image(qRound(paper.width() * pixelsPerMm), qRound(paper.height() * pixelsPerMm),
+                 QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    report.render(data, painter);
+    return image;
+}

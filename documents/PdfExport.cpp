@@ -1,0 +1,76 @@
+#include "documents/PdfExport.h"
+
+#include "documents/ReportTemplate.h"
+
+#include <QBuffer>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSettings>
+
+#include <qpdf/Buffer.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFWriter.hh>
+
+#include <stdexcept>
+
+namespace {
+
+// Fine enough that rounding to device pixels stays far below the layout's 0.1 mm.
+constexpr int kPdfResolution = 1200;
+
+} // namespace
+
+QByteArray renderPdf(const ReportTemplate &report, const ReportSources &data)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(kPdfResolution);
+        writer.setPageSize(QPageSize(report.layout().paper, QPageSize::Millimeter));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(report.title);
+        writer.setCreator(QStringLiteral("КАДО 2014"));
+        QPainter painter(&writer);
+        report.render(data, painter);
+    }
+    return bytes;
+}
+
+QByteArray protectPdf(const QByteArray &pdf, const QString &ownerPassword)
+{
+    try {
+        QPDF document;
+        document.setSuppressWarnings(true);
+        document.processMemoryFile("document", pdf.constData(), size_t(pdf.size()));
+        QPDFObjectHandle preferences = QPDFObjectHandle::newDictionary();
+        preferences.replaceKey("/HideToolbar", QPDFObjectHandle::newBool(true));
+        preferences.replaceKey("/HideMenubar", QPDFObjectHandle::newBool(true));
+        preferences.replaceKey("/HideWindowUI", QPDFObjectHandle::newBool(true));
+        preferences.replaceKey("/FitWindow", QPDFObjectHandle::newBool(false));
+        preferences.replaceKey("/CenterWindow", QPDFObjectHandle::newBool(false));
+        preferences.replaceKey("/PrintScaling", QPDFObjectHandle::newName("/None"));
+        document.getRoot().replaceKey("/ViewerPreferences", preferences);
+
+        QPDFWriter writer(document);
+        writer.setOutputMemory();
+        writer.setCompressStreams(true);
+        const QByteArray owner = ownerPassword.toLatin1();
+        writer.setR3EncryptionParametersInsecure("", owner.constData(), false, false, false,
+                                                 false, false, false, qpdf_r3p_full);
+        writer.write();
+        const std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();
+        return QByteArray(reinterpret_cast<const char *>(out->getBuffer()),
+                          qsizetype(out->getSize()));
+    } catch (const std::exception &e) {
+        throw std::runtime_error(std::string("PDF protection failed: ") + e.what());
+    }
+}
+
+QString pdfOwnerPassword()
+{
+    return QSettings().value(QStringLiteral("Pdf/OwnerPassword"), QStringLiteral("kado")).toString();
+}

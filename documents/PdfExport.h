@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class ReportTemplate;
+class ReportSources;
+
+// The template's page as a PDF: A4, fonts embedded, page streams deflated.
+QByteArray renderPdf(const ReportTemplate &report, const ReportSources &data);
+
+// The exported form of a PDF: standard security handler revision 3 with a 128-bit key, the
+// owner password given and no user password, printing the only permission; the viewer
+// opens it without toolbar, menu bar or window controls, unfitted, uncentred and without
+// print scaling. Throws std::runtime_error when the input is not a PDF.
+QByteArray protectPdf(const QByteArray &pdf, const QString &ownerPassword);
+
+// The owner password of exported documents: the "Pdf/OwnerPassword" setting of the
+// program's settings, with the campaign's four-character value as its default.
+QString pdfOwnerPassword();

@@ -1,0 +1,133 @@
+#include "tests/support/CardFixture.h"
+#include "tests/support/DocumentProbe.h"
+
+#include <QTest>
+
+using namespace DocumentProbe;
+
+namespace {
+
+// The inventory's page has 5 mm margins; the right copy is the left one moved 101.1 mm.
+constexpr double kMargin = 5.0;
+constexpr double kRightCopy = 101.1;
+constexpr double kItemsTop = kMargin + 201.2;
+constexpr double kItemsBottom = kMargin + 243.2;
+// Inside the quantity column, which nothing fills: only the row frames are dark there.
+constexpr double kQuantityX = kMargin + 75.0;
+
+QString nameOfLength(int length, QChar letter)
+{
+    return QString(length, letter);
+}
+
+void setInventory(TDM &dm, const QStringList &names)
+{
+    dm.mdOther.edit();
+    for (int slot = 1; slot <= 7; ++slot) {
+        const QString name = names.value(slot - 1);
+        dm.mdOther.setValue(QStringLiteral("n%1").arg(slot),
+                            name.isEmpty() ? QVariant() : QVariant(QString::number(slot)));
+        dm.mdOther.setValue(QStringLiteral("name%1").arg(slot),
+                            name.isEmpty() ? QVariant() : QVariant(name));
+    }
+    dm.mdOther.post();
+}
+
+// Row boundaries in millimetres from the first row's top.
+QVector<double> rowBoundaries(const QImage &page, double copyOffset)
+{
+    QVector<double> bounds;
+    for (double y : darkRunsDown(page, kQuantityX + copyOffset, kItemsTop - 0.5,
+                                 kItemsBottom + 0.5))
+        bounds.append(y - kItemsTop);
+    return bounds;
+}
+
+} // namespace
+
+class tst_InventoryTemplate : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rowRule_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QVector<double>>("boundaries");
+        QTest::addColumn<bool>("seventhShown");
+        const QString long85 = nameOfLength(85, QLatin1Char('a'));
+        const QStringList shortNames{"Заява-реєстраційна картка", "Копія паспорта",
+                                     "Довідка з навчального закладу", "Копія документа",
+                                     "Довідка", "Копія", "Сьомий документ"};
+        QTest::newRow("no long name")
+            << shortNames << QVector<double>{0, 6, 12, 18, 24, 30, 36, 42} << true;
+        QStringList one = shortNames;
+        one[4] = long85;
+        QTest::newRow("one long name in slot 5")
+            << one << QVector<double>{0, 6, 12, 18, 24, 36, 42} << false;
+        QStringList two = one;
+        two[5] = long85;
+        QTest::newRow("two long names in slots 5 and 6")
+            << two << QVector<double>{0, 6, 12, 18, 24, 33, 42} << false;
+        QStringList exactly84 = shortNames;
+        exactly84[4] = nameOfLength(84, QLatin1Char('b'));
+        QTest::newRow("84 characters is not long")
+            << exactly84 << QVector<double>{0, 6, 12, 18, 24, 30, 36, 42} << true;
+        QTest::newRow("three documents, rows 4 to 7 empty but framed")
+            << shortNames.mid(0, 3) << QVector<double>{0, 6, 12, 18, 24, 30, 36, 42} << true;
+    }
+
+    void rowRule()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QVector<double>, boundaries);
+        QFETCH(bool, seventhShown);
+        const auto dm = preparedModule();
+        setInventory(*dm, names);
+        const QImage page = pageImage(*dm, dm->rptOther);
+        for (const double copy : {0.0, kRightCopy}) {
+            const QVector<double> measured = rowBoundaries(page, copy);
+            QCOMPARE(measured.size(), boundaries.size());
+            for (int i = 0; i < boundaries.size(); ++i)
+                QVERIFY2(qAbs(measured[i] - boundaries[i]) < 0.3,
+                         qPrintable(QString("boundary %1 at %2 mm, expected %3 mm")
+                                        .arg(i)
+                                        .arg(measured[i])
+                                        .arg(boundaries[i])));
+        }
+        const QString text = pdfText(pagePdf(*dm, dm->rptOther));
+        if (names.size() == 7)
+            QCOMPARE(text.contains(names[6]), seventhShown);
+    }
+
+    void sheetListsSixNamesAndTheNumberAfterTheFirst()
+    {
+        const auto dm = preparedModule();
+        setInventory(*dm, {"Заява-реєстраційна картка", "Копія паспорта", "Довідка",
+                           "Четвертий", "П'ятий", "Шостий", "Сьомий"});
+        const QString text = pdfText(pagePdf(*dm, dm->rptOther));
+        QVERIFY(text.contains("Заява-реєстраційна картка № 0123456789"));
+        QCOMPARE(text.count("№ 0123456789"), 2); // the sheet's title and the first name
+        QVERIFY(text.contains("Шостий"));
+        QCOMPARE(text.count("Шостий"), 3); // the list and both copies of the inventory
+        QCOMPARE(text.count("Сьомий"), 2); // only the inventories
+    }
+
+    void sheetAndFormTexts()
+    {
+        const auto dm = preparedModule();
+        const QString text = pdfText(pagePdf(*dm, dm->rptOther)).simplified();
+        for (const char *expected :
+             {"Контрольно-інформаційний лист", "Шановний абітурієнте!",
+              "Ви сформували заяву-реєстраційну картку.", "Важливо!", "Згідно з оригіналом",
+              "Увага!", "Про наслідки реєстрації Вас буде інформовано поштою.",
+              "Телефон інформаційної підтримки", "ЛІНІЯ РОЗРІЗУ", "ф. 107", "цінного листа",
+              "Виправлення не допускаються", "Залишається в абітурієнта до отримання Сертифіката"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        const QString centre = dm->mdRegCenters.value("RCShortR").toString();
+        QVERIFY(!centre.isEmpty());
+        QCOMPARE(text.count(centre), 2);
+    }
+};
+
+QTEST_MAIN(tst_InventoryTemplate)
+#include "tst_InventoryTemplate.moc"

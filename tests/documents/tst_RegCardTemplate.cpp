@@ -1,0 +1,204 @@
+#include "documents/ElementPainter.h"
+#include "documents/ReportRenderer.h"
+#include "tests/support/CardFixture.h"
+#include "tests/support/DocumentProbe.h"
+
+#include <QFontMetricsF>
+#include <QJsonArray>
+#include <QTest>
+
+using namespace DocumentProbe;
+
+namespace {
+
+// The card's body starts at the 4 mm top margin, its x at the 5 mm left margin.
+constexpr double kTop = 4.0;
+constexpr double kLeft = 5.0;
+const QStringList kBarcodes{"BarCode12", "BarCode13", "BarCode15",
+                            "BarCode17", "BarCode18", "BarCode19"};
+
+QString variable(const TDM &dm, const char *name)
+{
+    return dm.rptRegCard.variables.text(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class tst_RegCardTemplate : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everySymbolDecodesToItsValue()
+    {
+        const auto dm = preparedModule();
+        const QStringList decoded = decodeEan13(pageImage(*dm, dm->rptRegCard));
+        QStringList expected;
+        for (const QString &name : kBarcodes)
+            expected.append(dm->rptRegCard.variables.text(name));
+        for (const QString &value : expected)
+            QVERIFY2(decoded.contains(value), qPrintable(value + " not in " + decoded.join(' ')));
+    }
+
+    void turnedSymbolEncodesTheRegistrationValue()
+    {
+        const auto dm = preparedModule();
+        const QImage page = pageImage(*dm, dm->rptRegCard);
+        const TemplateLayout layout = dm->rptRegCard.prepared(dm->reportSources(dm->rptRegCard));
+        const QRectF box = ReportRenderer(layout, dm->reportSources(dm->rptRegCard))
+                               .placement("SubjectsBarcode", &page);
+        QVERIFY(!box.isNull());
+        const QImage symbol = crop(page, box.adjusted(-4, -5, 4, 5));
+        QCOMPARE(decodeEan13(symbol), QStringList{variable(*dm, "BarCode12")});
+    }
+
+    void digitsArePrintedUnderEverySymbolButOne()
+    {
+        const auto dm = preparedModule();
+        const QString text = pdfText(pagePdf(*dm, dm->rptRegCard));
+        for (const char *name : {"BarCode12", "BarCode13", "BarCode15", "BarCode17", "BarCode19"})
+            QVERIFY2(text.contains(variable(*dm, name)), name);
+        QVERIFY(!text.contains(variable(*dm, "BarCode18")));
+    }
+
+    void printedTexts_data()
+    {
+        QTest::addColumn<QJsonObject>("changes");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("absent");
+        const QString ordinaryTitle =
+            "II. Відомості про навчальний заклад/здобуття повної загальної середньої освіти";
+        const QString prisonTitle = "II. Відомості про установу виконання покарань";
+
+        QTest::newRow("the sample record")
+            << QJsonObject{}
+            << QStringList{"ЗАЯВА", "Реєстраційна картка № 0123456789", "05.03.1997",
+                           "0671234567;0442345678", "Поштова", ordinaryTitle,
+                           "Директорові", "Даю згоду на обробку персональних даних",
+                           "I. Особисті дані", "паспорт", "російська", "Українська мова",
+                           "IV. Мова, якою необхідно здійснити переклад інформаційного "
+                           "бюлетеня \"КАДО. 2014 рік\""}
+            << QStringList{prisonTitle, "<не вказано>"};
+        QTest::newRow("no phone") << QJsonObject{{"Phones", ""}}
+                                  << QStringList{"<не вказано>"} << QStringList{};
+        QTest::newRow("phone missing altogether")
+            << QJsonObject{{"Phones", QJsonValue::Null}} << QStringList{"<не вказано>"}
+            << QStringList{};
+        QTest::newRow("penal institution") << QJsonObject{{"RegType", 104}}
+                                           << QStringList{prisonTitle}
+                                           << QStringList{ordinaryTitle};
+        QTest::newRow("no special conditions")
+            << QJsonObject{{"Umovi", 0}}
+            << QStringList{"Не потребую особливих (специфічних) умов"}
+            << QStringList{"Номер медичного висновку", "Дата видачі висновку", "17/214",
+                           "10.02.2014"};
+        QTest::newRow("special conditions")
+            << QJsonObject{{"Umovi", 9}}
+            << QStringList{"Потребую  особливих (специфічних) умов", "Номер медичного висновку",
+                           "17/214", "Дата видачі висновку", "10.02.2014"}
+            << QStringList{};
+        QTest::newRow("names and document stay handwritten")
+            << QJsonObject{{"LastName", "Петренко"},
+                           {"FirstName", "Олена"},
+                           {"MiddleName", "Іванівна"},
+                           {"DocSeria", "АБ"},
+                           {"DocNumber", "774411"}}
+            << QStringList{"Прізвище", "СЕРІЯ", "НОМЕР"}
+            << QStringList{"Петренко", "Олена", "Іванівна", "774411"};
+    }
+
+    void printedTexts()
+    {
+        QFETCH(QJsonObject, changes);
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, absent);
+        const auto dm = preparedModule(changes);
+        const QString text = pdfText(pagePdf(*dm, dm->rptRegCard)).simplified();
+        for (const QString &expected : present)
+            QVERIFY2(text.contains(QString(expected).simplified()), qPrintable(expected));
+        for (const QString &unexpected : absent)
+            QVERIFY2(!text.contains(unexpected), qPrintable(unexpected));
+    }
+
+    void unusedSubjectSlotsPrintStars()
+    {
+        // Mathematics and history, both with a chosen language: rows 3 and 4 stay unused.
+        const auto dm = preparedModule({{"Subjects", QJsonArray{QJsonArray{3, 1}, QJsonArray{2, 2}}}});
+        const QString text = pdfText(pagePdf(*dm, dm->rptRegCard));
+        QCOMPARE(text.count("*****"), 4);
+        QVERIFY(text.contains("Математика"));
+        QVERIFY(text.contains("Історія України"));
+    }
+
+    void aRenderingLeavesTheTemplateAsStored()
+    {
+        const auto dm = preparedModule({{"RegType", 104}, {"Phones", ""}, {"Umovi", 0}});
+        pagePdf(*dm, dm->rptRegCard);
+        dm->mdStudent.setValue("RegType", 101);
+        dm->mdStudent.setValue("Phones", "0501112233");
+        dm->mdStudent.setValue("Umovi", 9);
+        dm->LocateUmovi();
+        const QString text = pdfText(pagePdf(*dm, dm->rptRegCard));
+        QVERIFY(text.contains("II. Відомості про навчальний заклад"));
+        QVERIFY(text.contains("0501112233"));
+        QVERIFY(text.contains("Номер медичного висновку"));
+    }
+
+    // A three-line establishment pushes sections III to V down by two line heights; the
+    // foot stays at the bottom margin. Measured on the page: the subject table's top rule,
+    // the vertical symbol, the section V rule and the first foot symbol.
+    void longEstablishmentPushesTheLowerSectionsDown()
+    {
+        const auto dm = preparedModule();
+        dm->mdStudent.setValue("FullAddress", "с.Ізобільне, 98531");
+        dm->mdStudent.setValue("FullSchoolInfo", "Ізобільненська школа");
+        const QImage shortPage = pageImage(*dm, dm->rptRegCard);
+        dm->mdStudent.setValue("FullSchoolInfo", threeLineText(shortPage));
+        const QImage longPage = pageImage(*dm, dm->rptRegCard);
+
+        TextStyle data;
+        data.bold = true;
+        const QFont font = ElementPainter::fontFor(data, &longPage);
+        const double line = QFontMetricsF(font, &longPage).lineSpacing() / pixelsPerMm(longPage);
+        const double tableX = kLeft + 17.0 + 3.0;
+        const double tableTop = kTop + 182.8;
+        const auto tableRule = [&](const QImage &page, double shift) {
+            const QVector<double> runs =
+                darkRunsDown(page, tableX, tableTop + shift - 1.5, tableTop + shift + 1.5);
+            return runs.isEmpty() ? -1.0 : runs.first();
+        };
+        QCOMPARE_LT(qAbs(tableRule(shortPage, 0) - tableTop), 0.3);
+        QCOMPARE_LT(qAbs(tableRule(longPage, 2 * line) - (tableTop + 2 * line)), 0.3);
+
+        // Searched where the symbol's box is, moved down as far as the text grew.
+        const QRectF vertical(kLeft + 179.0, kTop + 180.8, 9.2, 27.3);
+        QCOMPARE_LT(qAbs(firstDarkRow(longPage, vertical.translated(0, 2 * line))
+                         - firstDarkRow(shortPage, vertical) - 2 * line),
+                    0.3);
+
+        const QRectF foot(kLeft + 2.0, kTop + 248.9, 33.0, 9.0);
+        QCOMPARE(firstDarkRow(longPage, foot), firstDarkRow(shortPage, foot));
+        QCOMPARE_LT(qAbs(firstDarkRow(longPage, foot) - (kTop + 248.9 + 1.0)), 0.3);
+    }
+
+private:
+    // Words enough for exactly three lines in the establishment's field.
+    static QString threeLineText(const QImage &device)
+    {
+        TextStyle data;
+        data.bold = true;
+        const QFontMetricsF metrics(ElementPainter::fontFor(data, &device), &device);
+        const double width = (198.0 - 2 * 25.4 / 48) * pixelsPerMm(device);
+        QString text;
+        for (int word = 0;; ++word) {
+            const QString longer = text + QStringLiteral("установа%1 ").arg(word);
+            const QRectF box =
+                metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, longer);
+            if (qRound(box.height() / metrics.lineSpacing()) > 3)
+                return text.trimmed();
+            text = longer;
+        }
+    }
+};
+
+QTEST_MAIN(tst_RegCardTemplate)
+#include "tst_RegCardTemplate.moc"

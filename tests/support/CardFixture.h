@@ -1,0 +1,47 @@
+#pragma once
+
+// A data module with the sample record of tests/fixtures/card-record.json, changed as a test
+// needs and prepared as the print flow prepares it.
+
+#include "data/TDM.h"
+#include "documents/PageImage.h"
+#include "documents/PdfExport.h"
+#include "platform/FontSubstitutes.h"
+#include "tools/render/RecordFile.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <memory>
+
+inline QJsonObject sampleRecord()
+{
+    QFile file(QStringLiteral(KADO_TEST_FIXTURES "/card-record.json"));
+    file.open(QIODevice::ReadOnly);
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+inline std::unique_ptr<TDM> preparedModule(const QJsonObject &changes = {})
+{
+    installFontSubstitutes();
+    auto dm = std::make_unique<TDM>();
+    dm->openAllTables();
+    QJsonObject record = sampleRecord();
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        record.insert(it.key(), it.value());
+    applyRecord(*dm, record);
+    return dm;
+}
+
+constexpr int kScanDpi = 300;
+
+inline QImage pageImage(const TDM &dm, const ReportTemplate &report)
+{
+    return renderPageImage(report, dm.reportSources(report), kScanDpi);
+}
+
+inline QByteArray pagePdf(const TDM &dm, const ReportTemplate &report)
+{
+    return renderPdf(report, dm.reportSources(report));
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+// Reading rendered documents back the way a scanner or a reader would: barcodes through
+// zbarimg, text through pdftotext, rules and frames through the pixels of the page image.
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QVector>
+
+namespace DocumentProbe {
+
+inline QByteArray runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return {};
+    return process.readAllStandardOutput();
+}
+
+// Every EAN-13 value zbarimg finds in the image, in its order.
+inline QStringList decodeEan13(const QImage &image)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.png"));
+    image.save(path);
+    QStringList values;
+    const QString out = QString::fromLatin1(
+        runTool(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"),
+                                             QStringLiteral("-Sean13.enable"), path}));
+    for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        values.append(line.trimmed());
+    return values;
+}
+
+inline QString pdfText(const QByteArray &pdf)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.pdf"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(pdf);
+    file.close();
+    return QString::fromUtf8(runTool(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-layout"), path, QStringLiteral("-")}));
+}
+
+inline double pixelsPerMm(const QImage &image)
+{
+    return image.dotsPerMeterX() / 1000.0;
+}
+
+inline bool isDark(QRgb pixel)
+{
+    return qGray(pixel) < 96;
+}
+
+// Tops of the dark runs met going down one column of the page, in millimetres from the
+// paper's top edge, between two heights.
+inline QVector<double> darkRunsDown(const QImage &image, double xMm, double fromMm, double toMm)
+{
+    const double scale = pixelsPerMm(image);
+    const int x = qRound(xMm * scale);
+    QVector<double> tops;
+    bool inRun = false;
+    for (int y = qRound(fromMm * scale); y < qRound(toMm * scale) && y < image.height(); ++y) {
+        const bool dark = isDark(image.pixel(x, y));
+        if (dark && !inRun)
+            tops.append(y / scale);
+        inRun = dark;
+    }
+    return tops;
+}
+
+// The highest dark pixel inside a rectangle of the page (millimetres), or -1.
+inline double firstDarkRow(const QImage &image, const QRectF &mm)
+{
+    const double scale = pixelsPerMm(image);
+    for (int y = qRound(mm.top() * scale); y < qRound(mm.bottom() * scale); ++y)
+        for (int x = qRound(mm.left() * scale); x < qRound(mm.right() * scale); ++x)
+            if (isDark(image.pixel(x, y)))
+                return y / scale;
+    return -1;
+}
+
+inline QImage crop(const QImage &image, const QRectF &mm)
+{
+    const double scale = pixelsPerMm(image);
+    QImage part = image.copy(QRectF(mm.topLeft() * scale, mm.size() * scale).toRect());
+    part.setDotsPerMeterX(image.dotsPerMeterX());
+    part.setDotsPerMeterY(image.dotsPerMeterY());
+    return part;
+}
+
+} // namespace DocumentProbe

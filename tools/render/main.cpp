@@ -1,0 +1,83 @@
+// kado-render: renders one document template for a record given as JSON, to a PDF or a
+// 300-dpi PNG. How we look at a template while editing it, and how anyone checks a card.
+#include "data/TDM.h"
+#include "documents/PageImage.h"
+#include "documents/PdfExport.h"
+#include "platform/FontSubstitutes.h"
+#include "tools/render/RecordFile.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kPngDpi = 300;
+
+const ReportTemplate *templateNamed(const TDM &dm, const QString &name)
+{
+    for (const ReportTemplate *report : {&dm.rptRegCard, &dm.rptOther})
+        if (report->name == name)
+            return report;
+    return nullptr;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        throw std::runtime_error((path + QStringLiteral(": cannot be written")).toStdString());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Renders a document template for a record to PDF or PNG."));
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("template"), QStringLiteral("rptRegCard or rptOther."),
+                      QStringLiteral("NAME")});
+    parser.addOption({QStringLiteral("record"), QStringLiteral("The record as JSON."),
+                      QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("out"), QStringLiteral("FILE.pdf or FILE.png."),
+                      QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("unprotected"),
+                      QStringLiteral("Write the PDF without the print-only protection.")});
+    parser.process(app);
+    const QString out = parser.value(QStringLiteral("out"));
+    if (!parser.isSet(QStringLiteral("template")) || !parser.isSet(QStringLiteral("record"))
+        || out.isEmpty()) {
+        std::fputs(qPrintable(parser.helpText()), stderr);
+        return 2;
+    }
+
+    try {
+        installFontSubstitutes();
+        TDM dm;
+        dm.openAllTables();
+        loadRecordFile(dm, parser.value(QStringLiteral("record")));
+        const ReportTemplate *report = templateNamed(dm, parser.value(QStringLiteral("template")));
+        if (!report)
+            throw std::runtime_error("unknown template; use rptRegCard or rptOther");
+        const ReportSources data = dm.reportSources(*report);
+        if (out.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+            if (!renderPageImage(*report, data, kPngDpi).save(out))
+                throw std::runtime_error((out + QStringLiteral(": cannot be written")).toStdString());
+        } else {
+            QByteArray pdf = renderPdf(*report, data);
+            if (!parser.isSet(QStringLiteral("unprotected")))
+                pdf = protectPdf(pdf, pdfOwnerPassword());
+            writeFile(out, pdf);
+        }
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "kado-render: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
