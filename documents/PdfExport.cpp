@@ -72,5 +72,7 @@ QByteArray protectPdf(const QByteArray &pdf, const QString &ownerPassword)
 
 QString pdfOwnerPassword()
 {
-    return QSettings().value(QStringLiteral("Pdf/OwnerPassword"), QStringLiteral("kado")).toString();
+    // Named explicitly so the program and the developer tools read the same settings file.
+    const QSettings settings(QStringLiteral("kado"), QStringLiteral("kado"));
+    return settings.value(QStringLiteral("Pdf/OwnerPassword"), QStringLiteral("kado")).toString();
 }
