@@ -5,6 +5,7 @@ add_library(kado_widgets STATIC
     platform/WindowDragger.cpp
     platform/EnterMovesFocus.cpp
     platform/X11WaitWindow.cpp
+    documents/ReportPrinting.cpp
     app/HintSettings.cpp
     app/MessagePictures.cpp
     app/TfrmDoalog.cpp

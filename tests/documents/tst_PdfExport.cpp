@@ -8,12 +8,20 @@
 
 namespace {
 
-std::unique_ptr<QPDF> openPdf(const QByteArray &pdf, const char *password = nullptr)
+// qpdf reads a memory file in place, so the bytes live as long as the document.
+struct OpenedPdf {
+    QByteArray bytes;
+    QPDF document;
+};
+
+std::unique_ptr<OpenedPdf> openPdf(const QByteArray &pdf, const char *password = nullptr)
 {
-    auto document = std::make_unique<QPDF>();
-    document->setSuppressWarnings(true);
-    document->processMemoryFile("test", pdf.constData(), size_t(pdf.size()), password);
-    return document;
+    auto opened = std::make_unique<OpenedPdf>();
+    opened->bytes = pdf;
+    opened->document.setSuppressWarnings(true);
+    opened->document.processMemoryFile("test", opened->bytes.constData(),
+                                       size_t(opened->bytes.size()), password);
+    return opened;
 }
 
 } // namespace
@@ -35,8 +43,8 @@ private slots:
     void pageIsA4()
     {
         const auto dm = preparedModule();
-        const auto document = openPdf(pagePdf(*dm, dm->rptOther));
-        QPDFObjectHandle page = document->getAllPages().front();
+        const auto opened = openPdf(pagePdf(*dm, dm->rptOther));
+        QPDFObjectHandle page = opened->document.getAllPages().front();
         QPDFObjectHandle box = page.getKey("/MediaBox");
         // 210 x 297 mm in points.
         QVERIFY(qAbs(box.getArrayItem(2).getNumericValue() - 595.3) < 1);
@@ -47,7 +55,8 @@ private slots:
     {
         const auto dm = preparedModule();
         const QByteArray pdf = protectPdf(pagePdf(*dm, dm->rptRegCard), QStringLiteral("kado"));
-        const auto document = openPdf(pdf);
+        const auto opened = openPdf(pdf);
+        QPDF *document = &opened->document;
         int revision = 0;
         int permissions = 0;
         QVERIFY(document->isEncrypted(revision, permissions));
@@ -57,15 +66,14 @@ private slots:
         QVERIFY(!document->allowModifyAll());
         QVERIFY(!document->allowExtractAll());
         QVERIFY(!document->allowModifyAnnotation());
-        QVERIFY(openPdf(pdf, "kado")->ownerPasswordMatched());
+        QVERIFY(openPdf(pdf, "kado")->document.ownerPasswordMatched());
     }
 
     void viewerOpensWithoutItsControls()
     {
         const auto dm = preparedModule();
-        const auto document =
-            openPdf(protectPdf(pagePdf(*dm, dm->rptOther), QStringLiteral("kado")));
-        QPDFObjectHandle preferences = document->getRoot().getKey("/ViewerPreferences");
+        const auto opened = openPdf(protectPdf(pagePdf(*dm, dm->rptOther), QStringLiteral("kado")));
+        QPDFObjectHandle preferences = opened->document.getRoot().getKey("/ViewerPreferences");
         for (const char *hidden : {"/HideToolbar", "/HideMenubar", "/HideWindowUI"})
             QVERIFY2(preferences.getKey(hidden).getBoolValue(), hidden);
         for (const char *not_ : {"/FitWindow", "/CenterWindow"})
