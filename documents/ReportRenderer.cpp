@@ -38,7 +38,7 @@ QVector<ReportRenderer::Placed> ReportRenderer::place(const LayoutBlock &block,
                                                       const QPaintDevice *device) const
 {
     struct Growth {
-        double bottom; // where the growing element ended as stored
+        const LayoutElement *element;
         double amount;
     };
     QVector<Growth> growths;
@@ -46,7 +46,7 @@ QVector<ReportRenderer::Placed> ReportRenderer::place(const LayoutBlock &block,
         if (e.visible && e.grows && e.kind == ElementKind::Text) {
             const double amount = grownHeight(e, device) - e.rect.height();
             if (amount > 0)
-                growths.append({e.rect.bottom(), amount});
+                growths.append({&e, amount});
         }
 
     QVector<Placed> placed;
@@ -56,11 +56,11 @@ QVector<ReportRenderer::Placed> ReportRenderer::place(const LayoutBlock &block,
             continue;
         QRectF rect = e.rect;
         for (const Growth &g : growths) {
-            if (e.rect.top() >= g.bottom - kTolerance)
+            if (g.element == &e)
+                rect.setHeight(rect.height() + g.amount);
+            else if (e.rect.top() >= g.element->rect.bottom() - kTolerance)
                 rect.translate(0, g.amount);
         }
-        if (e.grows && e.kind == ElementKind::Text)
-            rect.setHeight(grownHeight(e, device));
         placed.append({&e, rect});
     }
     return placed;
