@@ -1,11 +1,11 @@
 #include "app/Startup.h"
 
-#include "platform/FontSubstitutes.h"
 #include "app/HintSettings.h"
 #include "app/PrinterRule.h"
 #include "app/TfrmDoalog.h"
 #include "app/TfrmStart.h"
 #include "data/TDM.h"
+#include "platform/FontSubstitutes.h"
 #include "platform/PrinterList.h"
 #include "platform/X11WaitWindow.h"
 #include "wizard/TfrmMain.h"

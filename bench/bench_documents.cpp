@@ -47,7 +47,8 @@ BENCHMARK(BM_RenderInventoryPdf)->Unit(benchmark::kMillisecond);
 void BM_ProtectCardPdf(benchmark::State &state)
 {
     PreparedModule module;
-    const QByteArray pdf = renderPdf(module.dm.rptRegCard, module.dm.reportSources(module.dm.rptRegCard));
+    const QByteArray pdf =
+        renderPdf(module.dm.rptRegCard, module.dm.reportSources(module.dm.rptRegCard));
     for (auto _ : state)
         benchmark::DoNotOptimize(protectPdf(pdf, QStringLiteral("kado")));
 }

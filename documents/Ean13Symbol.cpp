@@ -66,7 +66,7 @@ void paintEan13(QPainter &painter, const QRectF &box, const QString &digits, dou
     const double across = rotated ? box.width() : box.height();
     const double start = -symbolLength / 2;
     for (const QRectF &bar : bars)
-        painter.drawRect(QRectF(start + bar.left() * module, -across / 2, bar.width() * module,
-                                across));
+        painter.drawRect(
+            QRectF(start + bar.left() * module, -across / 2, bar.width() * module, across));
     painter.restore();
 }

@@ -40,9 +40,10 @@ void indentJustifiedParagraphs(QTextDocument &document, double indent)
 } // namespace
 
 ElementPainter::ElementPainter(QPainter &painter, const ReportSources &data)
-    : m_painter(painter), m_data(data), m_scale(pixelsPerMm(painter.device()))
-{
-}
+    : m_painter(painter)
+    , m_data(data)
+    , m_scale(pixelsPerMm(painter.device()))
+{}
 
 double ElementPainter::pixelsPerMm(const QPaintDevice *device)
 {
@@ -72,7 +73,7 @@ double ElementPainter::spacingScale(const QFont &font, const QPaintDevice *devic
     spaced.setLetterSpacing(QFont::AbsoluteSpacing, kProbe);
     const QString probe = QStringLiteral("x");
     const double delta = QFontMetricsF(spaced, device).horizontalAdvance(probe)
-        - QFontMetricsF(font, device).horizontalAdvance(probe);
+                         - QFontMetricsF(font, device).horizontalAdvance(probe);
     return delta > 0 ? delta / kProbe : 1.0;
 }
 
@@ -88,8 +89,7 @@ int ElementPainter::textFlags(const TextStyle &style)
 
 QRectF ElementPainter::toPixels(const QRectF &mm) const
 {
-    return QRectF(mm.x() * m_scale, mm.y() * m_scale, mm.width() * m_scale,
-                  mm.height() * m_scale);
+    return QRectF(mm.x() * m_scale, mm.y() * m_scale, mm.width() * m_scale, mm.height() * m_scale);
 }
 
 void ElementPainter::paint(const LayoutElement &element, const QRectF &rect)
@@ -197,11 +197,11 @@ void ElementPainter::paintRich(const LayoutElement &element, const QRectF &box)
         top += spare;
 
     m_painter.save();
-    m_painter.setClipRect(px, Qt::IntersectClip);
+    m_painter.setClipRect(box, Qt::IntersectClip);
     m_painter.translate(px.left(), top);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, element.text.color);
-    context.clip = QRectF(0, px.top() - top, px.width(), px.height());
+    context.clip = box.translated(-px.left(), -top);
     document.documentLayout()->draw(&m_painter, context);
     m_painter.restore();
 }

@@ -59,8 +59,8 @@ QByteArray protectPdf(const QByteArray &pdf, const QString &ownerPassword)
         writer.setOutputMemory();
         writer.setCompressStreams(true);
         const QByteArray owner = ownerPassword.toLatin1();
-        writer.setR3EncryptionParametersInsecure("", owner.constData(), false, false, false,
-                                                 false, false, false, qpdf_r3p_full);
+        writer.setR3EncryptionParametersInsecure("", owner.constData(), false, false, false, false,
+                                                 false, false, qpdf_r3p_full);
         writer.write();
         const std::shared_ptr<Buffer> out = writer.getBufferSharedPointer();
         return QByteArray(reinterpret_cast<const char *>(out->getBuffer()),

@@ -6,7 +6,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-
 namespace {
 
 // Elements that start where a growing one ended (within rounding) lie below it.
@@ -15,9 +14,9 @@ constexpr double kTolerance = 0.05;
 } // namespace
 
 ReportRenderer::ReportRenderer(const TemplateLayout &layout, const ReportSources &data)
-    : m_layout(layout), m_data(data)
-{
-}
+    : m_layout(layout)
+    , m_data(data)
+{}
 
 double ReportRenderer::grownHeight(const LayoutElement &element, const QPaintDevice *device) const
 {

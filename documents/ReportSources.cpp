@@ -38,8 +38,9 @@ QString ReportSources::expand(const QString &text, QString (*escape)(const QStri
     for (auto it = reference.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
         out += QStringView(text).mid(done, match.capturedStart() - done);
-        const QString value = match.hasCaptured(2) ? this->text(match.captured(1), match.captured(2))
-                                                   : variable(match.captured(1));
+        const QString value = match.hasCaptured(2)
+                                  ? this->text(match.captured(1), match.captured(2))
+                                  : variable(match.captured(1));
         out += escape ? escape(value) : value;
         done = match.capturedEnd();
     }

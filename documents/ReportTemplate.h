@@ -13,9 +13,11 @@ class ReportSources;
 class ReportTemplate {
 public:
     ReportTemplate(const QString &name, int tag, const QString &title, const QString &layoutPath)
-        : name(name), tag(tag), title(title), layoutPath(layoutPath)
-    {
-    }
+        : name(name)
+        , tag(tag)
+        , title(title)
+        , layoutPath(layoutPath)
+    {}
 
     // The stored layout, read on first use and kept.
     const TemplateLayout &layout() const;

@@ -69,9 +69,10 @@ void applyStyleKeys(const QJsonObject &keys, TextStyle &text, FrameStyle &frame)
 
 class LayoutReader {
 public:
-    LayoutReader(const QString &path, const QJsonObject &styles) : m_path(path), m_styles(styles)
-    {
-    }
+    LayoutReader(const QString &path, const QJsonObject &styles)
+        : m_path(path)
+        , m_styles(styles)
+    {}
 
     // The named styles of "style" (one name or a list), then the object's own keys.
     void applyStyles(const QJsonObject &object, TextStyle &text, FrameStyle &frame) const
@@ -203,8 +204,8 @@ TemplateLayout loadTemplateLayout(const QString &path)
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
     if (document.isNull())
-        fail(path, error.errorString() + QStringLiteral(" at offset ")
-                       + QString::number(error.offset));
+        fail(path,
+             error.errorString() + QStringLiteral(" at offset ") + QString::number(error.offset));
     const QJsonObject root = document.object();
 
     TemplateLayout layout;
@@ -219,8 +220,8 @@ TemplateLayout loadTemplateLayout(const QString &path)
         layout.rules.append(rule.toString());
 
     const LayoutReader reader(path, root.value(QLatin1String("styles")).toObject());
-    const double printableHeight = layout.paper.height() - layout.margins.top()
-        - layout.margins.bottom();
+    const double printableHeight =
+        layout.paper.height() - layout.margins.top() - layout.margins.bottom();
     for (const QJsonValue &value : root.value(QLatin1String("blocks")).toArray()) {
         const QJsonObject keys = value.toObject();
         LayoutBlock block;
@@ -228,8 +229,8 @@ TemplateLayout loadTemplateLayout(const QString &path)
         block.height = keys.value(QLatin1String("height")).toDouble(printableHeight);
         // A page foot is anchored to the bottom margin.
         block.top = keys.value(QLatin1String("bottom")).toBool(false)
-            ? printableHeight - block.height
-            : keys.value(QLatin1String("top")).toDouble(0);
+                        ? printableHeight - block.height
+                        : keys.value(QLatin1String("top")).toDouble(0);
         if (keys.contains(QLatin1String("copies"))) {
             block.copies.clear();
             for (const QJsonValue &offset : keys.value(QLatin1String("copies")).toArray())

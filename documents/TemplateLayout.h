@@ -22,10 +22,10 @@ struct TextStyle {
 };
 
 struct FrameStyle {
-    QColor fill;             // invalid: no fill
-    QString sides;           // any of "LTRB"
+    QColor fill;   // invalid: no fill
+    QString sides; // any of "LTRB"
     QColor color = Qt::black;
-    double width = 0.26;     // millimetres
+    double width = 0.26; // millimetres
     Qt::PenStyle penStyle = Qt::SolidLine;
 };
 
@@ -49,15 +49,15 @@ struct LayoutElement {
     QString name;
     QRectF rect;
     bool visible = true;
-    bool grows = false;  // text: taller text pushes the later elements of its block down
-    int rotation = 0;    // degrees counter-clockwise: 0 or 90
-    QString content;     // text with [fields], rich text, picture path or barcode variable
+    bool grows = false; // text: taller text pushes the later elements of its block down
+    int rotation = 0;   // degrees counter-clockwise: 0 or 90
+    QString content;    // text with [fields], rich text, picture path or barcode variable
     TextStyle text;
     FrameStyle frame;
     double firstLineIndent = 0; // rich text: of every justified paragraph, millimetres
     double module = 0.32;       // barcode module, millimetres
-    int count = 0;        // letter boxes in the row
-    double pitch = 0;     // from one letter box to the next
+    int count = 0;              // letter boxes in the row
+    double pitch = 0;           // from one letter box to the next
     QVector<TableColumn> columns;
     QVector<TableRow> rows; // stacked from rect.top(); a hidden row takes no room
 };

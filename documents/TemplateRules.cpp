@@ -27,7 +27,8 @@ void setText(TemplateLayout &layout, const QString &name, const QString &text)
 // The conclusion's number and date matter only to a candidate who needs special conditions.
 void conclusionWithConditions(TemplateLayout &layout, const ReportSources &data)
 {
-    const bool shown = data.value(QStringLiteral("dsStudent"), QStringLiteral("Umovi")).toInt() != 0;
+    const bool shown =
+        data.value(QStringLiteral("dsStudent"), QStringLiteral("Umovi")).toInt() != 0;
     for (const char *name :
          {"ConclusionNumLabel", "ConclusionNum", "ConclusionDateLabel", "ConclusionDate"})
         setVisible(layout, QString::fromLatin1(name), shown);
@@ -60,8 +61,8 @@ void inventoryRows(TemplateLayout &layout, const ReportSources &data)
     double factors[kSlots];
     int longNames = 0;
     for (int i = 0; i < kSlots; ++i) {
-        const bool isLong = data.text(QStringLiteral("fdsOther"), QStringLiteral("name%1").arg(i + 1))
-                                .size()
+        const bool isLong =
+            data.text(QStringLiteral("fdsOther"), QStringLiteral("name%1").arg(i + 1)).size()
             > kLongName;
         factors[i] = isLong ? 1.5 : 1;
         longNames += isLong;

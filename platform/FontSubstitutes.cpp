@@ -19,7 +19,8 @@ void loadTahoma()
     loaded = true;
     // Only the regular face: Wine's bold face has bold widths but regular strokes, so bold
     // text is left to Qt's emboldening of the regular face, which also keeps it narrower.
-    QFontDatabase::addApplicationFont(QDir(QStringLiteral(KADO_TAHOMA_DIR)).filePath(QStringLiteral("tahoma.ttf")));
+    QFontDatabase::addApplicationFont(
+        QDir(QStringLiteral(KADO_TAHOMA_DIR)).filePath(QStringLiteral("tahoma.ttf")));
 }
 
 } // namespace

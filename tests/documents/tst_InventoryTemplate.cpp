@@ -37,8 +37,8 @@ void setInventory(TDM &dm, const QStringList &names)
 QVector<double> rowBoundaries(const QImage &page, double copyOffset)
 {
     QVector<double> bounds;
-    for (double y : darkRunsDown(page, kQuantityX + copyOffset, kItemsTop - 0.5,
-                                 kItemsBottom + 0.5))
+    for (double y :
+         darkRunsDown(page, kQuantityX + copyOffset, kItemsTop - 0.5, kItemsBottom + 0.5))
         bounds.append(y - kItemsTop);
     return bounds;
 }
@@ -55,9 +55,13 @@ private slots:
         QTest::addColumn<QVector<double>>("boundaries");
         QTest::addColumn<bool>("seventhShown");
         const QString long85 = nameOfLength(85, QLatin1Char('a'));
-        const QStringList shortNames{"Заява-реєстраційна картка", "Копія паспорта",
-                                     "Довідка з навчального закладу", "Копія документа",
-                                     "Довідка", "Копія", "Сьомий документ"};
+        const QStringList shortNames{"Заява-реєстраційна картка",
+                                     "Копія паспорта",
+                                     "Довідка з навчального закладу",
+                                     "Копія документа",
+                                     "Довідка",
+                                     "Копія",
+                                     "Сьомий документ"};
         QTest::newRow("no long name")
             << shortNames << QVector<double>{0, 6, 12, 18, 24, 30, 36, 42} << true;
         QStringList one = shortNames;
@@ -102,8 +106,8 @@ private slots:
     void sheetListsSixNamesAndTheNumberAfterTheFirst()
     {
         const auto dm = preparedModule();
-        setInventory(*dm, {"Заява-реєстраційна картка", "Копія паспорта", "Довідка",
-                           "Четвертий", "П'ятий", "Шостий", "Сьомий"});
+        setInventory(*dm, {"Заява-реєстраційна картка", "Копія паспорта", "Довідка", "Четвертий",
+                           "П'ятий", "Шостий", "Сьомий"});
         const QString text = pdfText(pagePdf(*dm, dm->rptOther));
         QVERIFY(text.contains("Заява-реєстраційна картка № 0123456789"));
         QCOMPARE(text.count("№ 0123456789"), 2); // the sheet's title and the first name

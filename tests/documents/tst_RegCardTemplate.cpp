@@ -71,24 +71,30 @@ private slots:
 
         QTest::newRow("the sample record")
             << QJsonObject{}
-            << QStringList{"ЗАЯВА", "Реєстраційна картка № 0123456789", "05.03.1997",
-                           "0671234567;0442345678", "Поштова", ordinaryTitle,
-                           "Директорові", "Даю згоду на обробку персональних даних",
-                           "I. Особисті дані", "паспорт", "російська", "Українська мова",
+            << QStringList{"ЗАЯВА",
+                           "Реєстраційна картка № 0123456789",
+                           "05.03.1997",
+                           "0671234567;0442345678",
+                           "Поштова",
+                           ordinaryTitle,
+                           "Директорові",
+                           "Даю згоду на обробку персональних даних",
+                           "I. Особисті дані",
+                           "паспорт",
+                           "російська",
+                           "Українська мова",
                            "IV. Мова, якою необхідно здійснити переклад інформаційного "
                            "бюлетеня \"КАДО. 2014 рік\""}
             << QStringList{prisonTitle, "<не вказано>"};
-        QTest::newRow("no phone") << QJsonObject{{"Phones", ""}}
-                                  << QStringList{"<не вказано>"} << QStringList{};
-        QTest::newRow("phone missing altogether")
-            << QJsonObject{{"Phones", QJsonValue::Null}} << QStringList{"<не вказано>"}
-            << QStringList{};
-        QTest::newRow("penal institution") << QJsonObject{{"RegType", 104}}
-                                           << QStringList{prisonTitle}
-                                           << QStringList{ordinaryTitle};
+        QTest::newRow("no phone") << QJsonObject{{"Phones", ""}} << QStringList{"<не вказано>"}
+                                  << QStringList{};
+        QTest::newRow("phone missing altogether") << QJsonObject{{"Phones", QJsonValue::Null}}
+                                                  << QStringList{"<не вказано>"} << QStringList{};
+        QTest::newRow("penal institution")
+            << QJsonObject{{"RegType", 104}} << QStringList{prisonTitle}
+            << QStringList{ordinaryTitle};
         QTest::newRow("no special conditions")
-            << QJsonObject{{"Umovi", 0}}
-            << QStringList{"Не потребую особливих (специфічних) умов"}
+            << QJsonObject{{"Umovi", 0}} << QStringList{"Не потребую особливих (специфічних) умов"}
             << QStringList{"Номер медичного висновку", "Дата видачі висновку", "17/214",
                            "10.02.2014"};
         QTest::newRow("special conditions")
@@ -122,7 +128,8 @@ private slots:
     void unusedSubjectSlotsPrintStars()
     {
         // Mathematics and history, both with a chosen language: rows 3 and 4 stay unused.
-        const auto dm = preparedModule({{"Subjects", QJsonArray{QJsonArray{3, 1}, QJsonArray{2, 2}}}});
+        const auto dm =
+            preparedModule({{"Subjects", QJsonArray{QJsonArray{3, 1}, QJsonArray{2, 2}}}});
         const QString text = pdfText(pagePdf(*dm, dm->rptRegCard));
         QCOMPARE(text.count("*****"), 4);
         QVERIFY(text.contains("Математика"));

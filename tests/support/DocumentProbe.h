@@ -30,7 +30,7 @@ inline QStringList decodeEan13(const QImage &image)
     QStringList values;
     const QString out = QString::fromLatin1(
         runTool(QStringLiteral("zbarimg"), {QStringLiteral("-q"), QStringLiteral("--raw"),
-                                             QStringLiteral("-Sean13.enable"), path}));
+                                            QStringLiteral("-Sean13.enable"), path}));
     for (const QString &line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
         values.append(line.trimmed());
     return values;

@@ -27,7 +27,8 @@ private slots:
     void cardAsImageCarriesItsBarcodes()
     {
         const QString out = m_dir.filePath("card.png");
-        QCOMPARE(render({"--template", "rptRegCard", "--record", m_record, "--out", out}).exitCode, 0);
+        QCOMPARE(render({"--template", "rptRegCard", "--record", m_record, "--out", out}).exitCode,
+                 0);
         const QImage page(out);
         QCOMPARE(page.width(), 2480); // 210 mm at 300 dpi
         QVERIFY(DocumentProbe::decodeEan13(page).contains("1201234567898"));
@@ -69,11 +70,12 @@ private slots:
             << QStringList{"--template", "rptNone", "--record", m_record, "--out", out} << 1
             << "unknown template";
         QTest::newRow("missing record")
-            << QStringList{"--template", "rptRegCard", "--record", "/nonexistent.json", "--out", out}
+            << QStringList{"--template",        "rptRegCard", "--record",
+                           "/nonexistent.json", "--out",      out}
             << 1 << "cannot be read";
         QTest::newRow("unwritable output")
-            << QStringList{"--template", "rptRegCard", "--record", m_record, "--out",
-                           "/nonexistent/dir/card.pdf"}
+            << QStringList{"--template", "rptRegCard", "--record",
+                           m_record,     "--out",      "/nonexistent/dir/card.pdf"}
             << 1 << "cannot be written";
     }
 

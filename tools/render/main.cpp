@@ -43,10 +43,10 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     parser.addOption({QStringLiteral("template"), QStringLiteral("rptRegCard or rptOther."),
                       QStringLiteral("NAME")});
-    parser.addOption({QStringLiteral("record"), QStringLiteral("The record as JSON."),
-                      QStringLiteral("FILE")});
-    parser.addOption({QStringLiteral("out"), QStringLiteral("FILE.pdf or FILE.png."),
-                      QStringLiteral("FILE")});
+    parser.addOption(
+        {QStringLiteral("record"), QStringLiteral("The record as JSON."), QStringLiteral("FILE")});
+    parser.addOption(
+        {QStringLiteral("out"), QStringLiteral("FILE.pdf or FILE.png."), QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("unprotected"),
                       QStringLiteral("Write the PDF without the print-only protection.")});
     parser.process(app);
@@ -68,7 +68,8 @@ int main(int argc, char *argv[])
         const ReportSources data = dm.reportSources(*report);
         if (out.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
             if (!renderPageImage(*report, data, kPngDpi).save(out))
-                throw std::runtime_error((out + QStringLiteral(": cannot be written")).toStdString());
+                throw std::runtime_error(
+                    (out + QStringLiteral(": cannot be written")).toStdString());
         } else {
             QByteArray pdf = renderPdf(*report, data);
             if (!parser.isSet(QStringLiteral("unprotected")))
