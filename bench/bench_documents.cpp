@@ -19,27 +19,28 @@ public:
     TDM dm;
 };
 
-// The card rendered afresh into a PDF held in memory, fonts embedded; the counter reports
+// A template rendered afresh into a PDF held in memory, fonts embedded; the counter reports
 // the document's size.
-void BM_RenderCardPdf(benchmark::State &state)
+void renderPdfRepeatedly(benchmark::State &state, ReportTemplate TDM::*report)
 {
     PreparedModule module;
-    const ReportSources data = module.dm.reportSources(module.dm.rptRegCard);
+    const ReportTemplate &document = module.dm.*report;
+    const ReportSources data = module.dm.reportSources(document);
     qsizetype bytes = 0;
     for (auto _ : state)
-        bytes = renderPdf(module.dm.rptRegCard, data).size();
+        bytes = renderPdf(document, data).size();
     state.counters["pdf_kb"] = double(bytes) / 1024;
+}
+
+void BM_RenderCardPdf(benchmark::State &state)
+{
+    renderPdfRepeatedly(state, &TDM::rptRegCard);
 }
 BENCHMARK(BM_RenderCardPdf)->Unit(benchmark::kMillisecond);
 
 void BM_RenderInventoryPdf(benchmark::State &state)
 {
-    PreparedModule module;
-    const ReportSources data = module.dm.reportSources(module.dm.rptOther);
-    qsizetype bytes = 0;
-    for (auto _ : state)
-        bytes = renderPdf(module.dm.rptOther, data).size();
-    state.counters["pdf_kb"] = double(bytes) / 1024;
+    renderPdfRepeatedly(state, &TDM::rptOther);
 }
 BENCHMARK(BM_RenderInventoryPdf)->Unit(benchmark::kMillisecond);
 

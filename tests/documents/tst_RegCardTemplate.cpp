@@ -194,7 +194,8 @@ private:
         TextStyle data;
         data.bold = true;
         const QFontMetricsF metrics(ElementPainter::fontFor(data, &device), &device);
-        const double width = (198.0 - 2 * 25.4 / 48) * pixelsPerMm(device);
+        const double width =
+            ElementPainter::innerRect(QRectF(0, 0, 198.0, 5.0)).width() * pixelsPerMm(device);
         QString text;
         for (int word = 0;; ++word) {
             const QString longer = text + QStringLiteral("установа%1 ").arg(word);
