@@ -1,13 +1,13 @@
 #include "app/Startup.h"
 
-#include "app/HintSettings.h"
-#include "app/PrinterRule.h"
-#include "app/TfrmDoalog.h"
-#include "app/TfrmStart.h"
+#include "ui/HintSettings.h"
+#include "platform/PrinterRule.h"
+#include "ui/TfrmDoalog.h"
+#include "ui/TfrmStart.h"
 #include "data/TDM.h"
 #include "platform/FontSubstitutes.h"
-#include "platform/PrinterList.h"
-#include "platform/X11WaitWindow.h"
+#include "platform/widgets/PrinterList.h"
+#include "waitwindow/X11WaitWindow.h"
 #include "wizard/TfrmMain.h"
 
 #include <QApplication>

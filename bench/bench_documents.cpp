@@ -1,5 +1,6 @@
 #include "data/TDM.h"
 #include "documents/PdfExport.h"
+#include "documents/Reports.h"
 #include "platform/FontSubstitutes.h"
 #include "tools/render/RecordFile.h"
 
@@ -17,15 +18,16 @@ public:
         loadRecordFile(dm, QStringLiteral(KADO_TEST_FIXTURES "/card-record.json"));
     }
     TDM dm;
+    Reports reports;
 };
 
 // A template rendered afresh into a PDF held in memory, fonts embedded; the counter reports
 // the document's size.
-void renderPdfRepeatedly(benchmark::State &state, ReportTemplate TDM::*report)
+void renderPdfRepeatedly(benchmark::State &state, ReportTemplate Reports::*report)
 {
     PreparedModule module;
-    const ReportTemplate &document = module.dm.*report;
-    const ReportSources data = module.dm.reportSources(document);
+    const ReportTemplate &document = module.reports.*report;
+    const ReportSources data = reportSources(module.dm, document);
     qsizetype bytes = 0;
     for (auto _ : state)
         bytes = renderPdf(document, data).size();
@@ -34,13 +36,13 @@ void renderPdfRepeatedly(benchmark::State &state, ReportTemplate TDM::*report)
 
 void BM_RenderCardPdf(benchmark::State &state)
 {
-    renderPdfRepeatedly(state, &TDM::rptRegCard);
+    renderPdfRepeatedly(state, &Reports::rptRegCard);
 }
 BENCHMARK(BM_RenderCardPdf)->Unit(benchmark::kMillisecond);
 
 void BM_RenderInventoryPdf(benchmark::State &state)
 {
-    renderPdfRepeatedly(state, &TDM::rptOther);
+    renderPdfRepeatedly(state, &Reports::rptOther);
 }
 BENCHMARK(BM_RenderInventoryPdf)->Unit(benchmark::kMillisecond);
 
@@ -49,7 +51,7 @@ void BM_ProtectCardPdf(benchmark::State &state)
 {
     PreparedModule module;
     const QByteArray pdf =
-        renderPdf(module.dm.rptRegCard, module.dm.reportSources(module.dm.rptRegCard));
+        renderPdf(module.reports.rptRegCard, reportSources(module.dm, module.reports.rptRegCard));
     for (auto _ : state)
         benchmark::DoNotOptimize(protectPdf(pdf, QStringLiteral("kado")));
 }

@@ -1,4 +1,4 @@
-#include "app/TCWindowThread.h"
+#include "waitwindow/TCWindowThread.h"
 
 #include <benchmark/benchmark.h>
 

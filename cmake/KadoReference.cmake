@@ -3,7 +3,7 @@
 # the benchmarks; kado_reference_fixture holds a few dozen rows of our own for the tests.
 set(KADO_KOATUU_CSV "${KADO_REFDATA_DIR}/raw/koatuu-2015/KOATUU_15072015.csv")
 set(KADO_SCHOOLS_CSV "${KADO_REFDATA_DIR}/raw/schools-mof-2018/ZZSO-2018.sheet1.csv")
-set(KADO_REFDATA_OUT "${CMAKE_BINARY_DIR}/refdata")
+set(KADO_REFDATA_OUT "${PROJECT_BINARY_DIR}/refdata")
 
 add_custom_command(
     OUTPUT ${KADO_REFDATA_OUT}/koatuu.tsv ${KADO_REFDATA_OUT}/schools.tsv ${KADO_REFDATA_OUT}/report.txt
@@ -25,5 +25,5 @@ endfunction()
 
 kado_large_tables(kado_reference ${KADO_REFDATA_OUT}/koatuu.tsv ${KADO_REFDATA_OUT}/schools.tsv)
 kado_large_tables(kado_reference_fixture
-    ${CMAKE_SOURCE_DIR}/resources/tables/fixture/koatuu.tsv
-    ${CMAKE_SOURCE_DIR}/resources/tables/fixture/schools.tsv)
+    ${PROJECT_SOURCE_DIR}/resources/tables/fixture/koatuu.tsv
+    ${PROJECT_SOURCE_DIR}/resources/tables/fixture/schools.tsv)

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "app/TCWindowThread.h"
 #include "data/MatchesWildcard.h"
-#include "documents/ReportSources.h"
-#include "documents/ReportTemplate.h"
+#include "data/ReportVariables.h"
 #include "platform/MemTable.h"
 #include "platform/TableListModel.h"
+#include "waitwindow/TCWindowThread.h"
 
 #include <QDate>
 #include <QObject>
@@ -82,12 +81,9 @@ public:
 
     TableListModel dsProcess;
 
-    ReportTemplate rptRegCard{QStringLiteral("rptRegCard"), 0, QStringLiteral("Картка"),
-                              QStringLiteral(":/templates/regcard.json")};
-    ReportTemplate rptOther{QStringLiteral("rptOther"), 1, QStringLiteral("Опис"),
-                            QStringLiteral(":/templates/inventory.json")};
-    // The data sources the templates print from, bound to the template's variables.
-    ReportSources reportSources(const ReportTemplate &report) const;
+    // The card's variables as the card operations leave them: the barcode values and the year,
+    // each as the template engine reads it (a text constant in single quotes).
+    ReportVariables RegCardVariables;
 
     // The wait window the pickers show around their long operations.
     TCWindowThread wtWait;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/ReportVariables.h"
+#include "data/ReportVariables.h"
 
 #include <QHash>
 #include <QString>

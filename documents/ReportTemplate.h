@@ -1,6 +1,5 @@
 #pragma once
 
-#include "documents/ReportVariables.h"
 #include "documents/TemplateLayout.h"
 
 #include <memory>
@@ -8,8 +7,8 @@
 class QPainter;
 class ReportSources;
 
-// A document template of the data module: its name, the tag that picks its default file
-// name, the preview title, its layout and the variables the document operations hand to it.
+// A document template: its name, the tag that picks its default file name, the preview title
+// and its layout.
 class ReportTemplate {
 public:
     ReportTemplate(const QString &name, int tag, const QString &title, const QString &layoutPath)
@@ -30,7 +29,6 @@ public:
     const int tag;
     const QString title;
     const QString layoutPath;
-    ReportVariables variables;
 
 private:
     mutable std::shared_ptr<const TemplateLayout> m_layout;

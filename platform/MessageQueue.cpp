@@ -1,5 +1,7 @@
 #include "platform/MessageQueue.h"
 
+#include <utility>
+
 void MessageQueue::post(const ThreadMessage &message)
 {
     std::lock_guard lock(m_mutex);
@@ -16,4 +18,10 @@ std::optional<ThreadMessage> MessageQueue::wait(int timeoutMs)
     else if (!m_posted.wait_for(lock, std::chrono::milliseconds(timeoutMs), posted))
         return std::nullopt;
     return m_messages.dequeue();
+}
+
+QQueue<ThreadMessage> MessageQueue::takeAll()
+{
+    std::lock_guard lock(m_mutex);
+    return std::exchange(m_messages, {});
 }

@@ -4,15 +4,27 @@
 #include <QVariant>
 
 #include <condition_variable>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 
 // A message as a thread's queue carries it: a number and two parameters. Values travel in a
-// QVariant instead of behind a pointer, so nothing is shared between the threads.
+// QVariant instead of behind a pointer, so nothing is shared between the threads. A message
+// that expects an answer carries its own reply channel: two callers waiting at once can never
+// take each other's answer.
 struct ThreadMessage {
     int msg = 0;
     quint32 wParam = 0;
     QVariant lParam;
+    std::shared_ptr<std::promise<QVariant>> reply;
+
+    // Answers the caller, once; a message without a reply channel ignores it.
+    void answer(const QVariant &result) const
+    {
+        if (reply)
+            reply->set_value(result);
+    }
 };
 
 namespace Msg {
@@ -32,6 +44,8 @@ public:
     void post(const ThreadMessage &message);
     // The next message, waiting at most `timeoutMs` (negative: for ever); none on time-out.
     std::optional<ThreadMessage> wait(int timeoutMs);
+    // Every message still waiting, taken out of the queue.
+    QQueue<ThreadMessage> takeAll();
 
 private:
     std::mutex m_mutex;

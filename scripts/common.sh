@@ -30,20 +30,13 @@ kado_install_packages() {
         "${missing[@]}" >/dev/null
 }
 
-# kado_build DIR [cmake options...] [--target TARGET]
+# kado_build PRESET [TARGET...]: configures and builds one of the presets of CMakePresets.json
+# in build/PRESET, all its targets or only those named.
 kado_build() {
-    local dir="$1"
+    local preset="$1"
     shift
-    local options=() targets=()
-    while [ $# -gt 0 ]; do
-        if [ "$1" = "--target" ]; then
-            targets+=(--target "$2")
-            shift 2
-        else
-            options+=("$1")
-            shift
-        fi
-    done
-    cmake -S "$KADO_ROOT" -B "$KADO_ROOT/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
-    cmake --build "$KADO_ROOT/$dir" -j"$(nproc)" "${targets[@]}"
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
+    cmake --preset "$preset" -S "$KADO_ROOT" >/dev/null
+    cmake --build --preset "$preset" -j"$(nproc)" "${targets[@]}"
 }

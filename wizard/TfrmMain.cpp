@@ -1,13 +1,15 @@
 #include "wizard/TfrmMain.h"
 
-#include "app/TfrmDoalog.h"
 #include "data/TDM.h"
-#include "platform/WindowDragger.h"
+#include "platform/widgets/WindowDragger.h"
+#include "ui/TfrmDoalog.h"
+#include "wizard/PendingScreens.h"
+#include "wizard/SidePanel.h"
 #include "wizard/Step115Page.h"
 #include "wizard/Step130Page.h"
 #include "wizard/Step140Page.h"
 #include "wizard/Step150Page.h"
-#include "wizard/StepControls.h"
+#include "wizard/Step310Page.h"
 #include "wizard/StepIcons.h"
 #include "wizard/StepList.h"
 #include "wizard/StepTextView.h"
@@ -22,10 +24,6 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QStackedWidget>
-#include <QTabWidget>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -141,61 +139,13 @@ void TfrmMain::buildButtonBar(QWidget *bar)
         DM.CardInProgress = false;
         close();
     });
-    // Until the about box lands, the button names the program and its version.
-    connect(btnAbout, &QPushButton::clicked, this, [] {
-        InfoDlg(QStringLiteral("КАДО 2014 - Реєстрація\nВерсія %1")
-                    .arg(QCoreApplication::applicationVersion()));
-    });
+    connect(btnAbout, &QPushButton::clicked, this, &PendingScreens::showAbout);
 }
 
 void TfrmMain::buildSidePanel(QWidget *gbxVisio)
 {
-    pcLeftSide = new QTabWidget(gbxVisio);
-    pcLeftSide->setObjectName(QStringLiteral("pcLeftSide"));
+    pcLeftSide = new SidePanel(DM.dsProcess, gbxVisio);
     pcLeftSide->setGeometry(gbxVisio->rect());
-    pcLeftSide->setTabPosition(QTabWidget::West);
-    pcLeftSide->setDocumentMode(true);
-    pcLeftSide->setStyleSheet(QStringLiteral("QTabBar::tab { font-size: 11px; padding: 4px; }"));
-
-    tsInfDocs = new QWidget;
-    tsInfDocs->setObjectName(QStringLiteral("tsInfDocs"));
-    tsInfDocs->setAutoFillBackground(true);
-    QPalette blue = tsInfDocs->palette();
-    blue.setColor(QPalette::Window, QColor(145, 200, 255));
-    tsInfDocs->setPalette(blue);
-    auto *links = new QVBoxLayout(tsInfDocs);
-    links->setContentsMargins(6, 6, 6, 6);
-    links->setSpacing(0);
-    const char *const captions[] = {
-        "Порядок проведення КАДО  в %RegYear% році",
-        "Перелік захворювань, що можуть бути перешкодою для проходження громадянами КАДО",
-        "Бланк довідки з навчального закладу системи загальної середньої освіти",
-        "Умови прийому до вищих навчальних закладів України в %RegYear% році",
-        "Закон України - Про захист персональних даних"};
-    QLabel **labels[] = {&lbKADOState, &lbDoc2, &lbDoc3, &lbDoc4, &lbDoc5};
-    const char *const names[] = {"lbKADOState", "lbDoc2", "lbDoc3", "lbDoc4", "lbDoc5"};
-    for (int i = 0; i < 5; ++i) {
-        auto *label = new QLabel(QString::fromUtf8(captions[i]), tsInfDocs);
-        label->setObjectName(QString::fromLatin1(names[i]));
-        label->setWordWrap(true);
-        label->setFixedHeight(50);
-        label->setCursor(Qt::PointingHandCursor);
-        label->setStyleSheet(QStringLiteral(
-            "QLabel { color: rgb(0, 0, 113); border-bottom: 1px solid rgb(70, 120, 190); }"));
-        links->addWidget(label);
-        *labels[i] = label;
-    }
-    links->addStretch();
-
-    tsSteps = new QWidget;
-    tsSteps->setObjectName(QStringLiteral("tsSteps"));
-    grdProcess = new StepList(DM.dsProcess, tsSteps);
-    auto *stepsLayout = new QVBoxLayout(tsSteps);
-    stepsLayout->setContentsMargins(0, 0, 0, 0);
-    stepsLayout->addWidget(grdProcess);
-
-    pcLeftSide->addTab(tsInfDocs, QStringLiteral("  Інформаційні матеріали  "));
-    pcLeftSide->addTab(tsSteps, QStringLiteral("  Етапи створення зави-реєстраційної картки  "));
 }
 
 void TfrmMain::buildPages(QWidget *gbxData)
@@ -232,25 +182,17 @@ QWidget *TfrmMain::makePage(int tag)
         tsStep150 = new Step150Page;
         connect(tsStep150, &Step150Page::answerChanged, this, &TfrmMain::Step150CheckEditorsState);
         return tsStep150;
-    case 200:
-    case 210:
-    case 230: {
-        // The data steps' editors arrive with their own pages; meanwhile the page names itself.
-        auto *page = new QWidget;
-        auto *title = new QLabel(DM.mdProcess.lookup("PageTag", tag, "PageName").toString(), page);
-        title->setFont(serifFont(22, true));
-        title->setStyleSheet(QStringLiteral("color: rgb(31, 63, 127);"));
-        title->setGeometry(21, 21, 560, 40);
-        return page;
-    }
+    case 310:
+        tsStep310 = new Step310Page(DM);
+        return tsStep310;
     default:
         break;
     }
+    if (PendingScreens::isPendingDataStep(tag))
+        return PendingScreens::makeDataStepPage(tag, DM.mdProcess);
     auto *page = new QWidget;
     auto *text = new StepTextView(DM.mdProcess, false, page);
     text->setGeometry(0, 0, 610, 448);
-    if (tag == 310)
-        Step310reInfo = text;
     if (tag == 900) {
         auto *flag = new QLabel(page);
         flag->setPixmap(finishFlag());
@@ -266,7 +208,7 @@ void TfrmMain::FormCreate()
     FNextPage = nullptr;
     FPrevPage = nullptr;
 
-    grdProcess->rebuildIconMapping(DM.mdProcess);
+    pcLeftSide->grdProcess->rebuildIconMapping(DM.mdProcess);
 
     // The category and establishment filters compare rows with the edition, so they are
     // applied once the window knows it.
@@ -275,8 +217,7 @@ void TfrmMain::FormCreate()
         table->setFiltered(true);
     }
 
-    for (QLabel *label : {lbKADOState, lbDoc2, lbDoc3, lbDoc4, lbDoc5})
-        label->setText(label->text().replace(QStringLiteral("%RegYear%"), DM.RegYear));
+    pcLeftSide->putYear(DM.RegYear);
 }
 
 void TfrmMain::showEvent(QShowEvent *event)
@@ -292,7 +233,7 @@ void TfrmMain::FormShow()
         move(screen->availableGeometry().center() - rect().center());
     // The start button shares the forward button's place; the cursor waits on it.
     MoveCursorToButton(btnForward);
-    pcLeftSide->setCurrentWidget(tsSteps);
+    pcLeftSide->setCurrentWidget(pcLeftSide->tsSteps);
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)
@@ -331,7 +272,7 @@ int TfrmMain::activeTag() const
 
 void TfrmMain::NavigateButtonClick(QPushButton *button)
 {
-    pcLeftSide->setCurrentWidget(tsSteps);
+    pcLeftSide->setCurrentWidget(pcLeftSide->tsSteps);
     const int direction = button->property("tag").toInt();
     const int current = pcSteps->currentIndex();
     QWidget *target = nullptr;
@@ -342,7 +283,7 @@ void TfrmMain::NavigateButtonClick(QPushButton *button)
     if (!target)
         return;
     DM.mdProcess.locate(QStringLiteral("PageTag"), target->property("tag"));
-    grdProcess->viewport()->update();
+    pcLeftSide->grdProcess->viewport()->update();
     activatePage(target);
 }
 
@@ -403,12 +344,11 @@ void TfrmMain::CurrStepShow(QWidget *page)
         Step230CheckEditorsState();
         break;
     case 300:
-        // The print flow will open the way on by itself; until it lands the step can be passed.
-        btnForward->setEnabled(true);
+        applyVerdict(PendingScreens::checkPrintStep());
         focusIfPossible(btnForward);
         break;
     case 310:
-        FillStep310Sheet();
+        tsStep310->FillStep310Sheet();
         break;
     default:
         break;
@@ -439,53 +379,17 @@ void TfrmMain::Step150CheckEditorsState()
 
 void TfrmMain::Step200CheckEditorsState()
 {
-    checkDataStepUntilItsPageLands();
+    applyVerdict(PendingScreens::checkDataStep(DM));
 }
 
 void TfrmMain::Step210CheckEditorsState()
 {
-    checkDataStepUntilItsPageLands();
+    applyVerdict(PendingScreens::checkDataStep(DM));
 }
 
 void TfrmMain::Step230CheckEditorsState()
 {
-    checkDataStepUntilItsPageLands();
-}
-
-void TfrmMain::checkDataStepUntilItsPageLands()
-{
-    // Without editors there is nothing to complete: the way on is open, and the number is
-    // issued as every check of a data step does.
-    DM.GetRegNum();
-    btnForward->setEnabled(true);
-}
-
-void TfrmMain::FillStep310Sheet()
-{
-    Step310reInfo->reload();
-    const auto text = [](MemTable &table, const char *field) {
-        return table.value(QString::fromLatin1(field)).toString();
-    };
-    ReplaceSheetText(QStringLiteral("@@RegNum"), text(DM.mdStudent, "RegNum"));
-    for (const char *field : {"RCNameR", "PlaceAddress", "TerAddress", "PostIndex"})
-        ReplaceSheetText(QStringLiteral("@@") + QLatin1String(field), text(DM.mdRegCenters, field));
-    for (int line = 1; line <= 6; ++line) {
-        const QString field = QStringLiteral("name%1").arg(line);
-        ReplaceSheetText(QStringLiteral("@@") + field, DM.mdOther.value(field).toString());
-    }
-}
-
-void TfrmMain::ReplaceSheetText(const QString &placeholder, const QString &value)
-{
-    QTextDocument *document = Step310reInfo->document();
-    QTextCursor found = document->find(placeholder);
-    if (found.isNull())
-        return;
-    // The value takes the look of the placeholder's first character.
-    QTextCursor first(document);
-    first.setPosition(found.selectionStart());
-    first.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-    found.insertText(value, first.charFormat());
+    applyVerdict(PendingScreens::checkDataStep(DM));
 }
 
 void TfrmMain::MoveCursorToButton(QAbstractButton *button)

@@ -1,28 +1,26 @@
 #pragma once
 
-#include "platform/EnterMovesFocus.h"
+#include "platform/widgets/EnterMovesFocus.h"
 
 #include <QVector>
 #include <QWidget>
 
 class QAbstractButton;
-class QLabel;
 class QPushButton;
 class QStackedWidget;
-class QTabWidget;
-class StepList;
-class StepTextView;
+class SidePanel;
 class Step115Page;
 class Step130Page;
 class Step140Page;
 class Step150Page;
+class Step310Page;
 class TDM;
 class WindowDragger;
 struct StepVerdict;
 
-// The main window: a frame of fourteen step pages with forward and back buttons, the step list
-// on the side panel, and the rule that closing asks while a card is in progress. The pages with
-// answers decide through their check routines where the buttons lead.
+// The main window: a frame of fourteen step pages with forward and back buttons, the side panel,
+// and the rule that closing asks while a card is in progress. The pages with answers decide
+// through their check routines where the buttons lead; the frame only applies their verdicts.
 class TfrmMain final : public QWidget {
     Q_OBJECT
 
@@ -41,9 +39,6 @@ public:
     void Step210CheckEditorsState();
     void Step230CheckEditorsState();
 
-    void FillStep310Sheet();
-    void ReplaceSheetText(const QString &placeholder, const QString &value);
-
     // Puts the mouse cursor on the centre of the button; nothing without a button.
     static void MoveCursorToButton(QAbstractButton *button);
 
@@ -58,22 +53,14 @@ public:
     QPushButton *btnForward = nullptr;
     QPushButton *btnFinish = nullptr;
 
-    QTabWidget *pcLeftSide = nullptr;
-    QWidget *tsInfDocs = nullptr;
-    QWidget *tsSteps = nullptr;
-    StepList *grdProcess = nullptr;
-    QLabel *lbKADOState = nullptr;
-    QLabel *lbDoc2 = nullptr;
-    QLabel *lbDoc3 = nullptr;
-    QLabel *lbDoc4 = nullptr;
-    QLabel *lbDoc5 = nullptr;
+    SidePanel *pcLeftSide = nullptr;
 
     QStackedWidget *pcSteps = nullptr;
     Step115Page *tsStep115 = nullptr;
     Step130Page *tsStep130 = nullptr;
     Step140Page *tsStep140 = nullptr;
     Step150Page *tsStep150 = nullptr;
-    StepTextView *Step310reInfo = nullptr;
+    Step310Page *tsStep310 = nullptr;
 
     // Enter as Tab, for the data editors of the steps that take data.
     EnterMovesFocus ControlKeyPress;
@@ -94,7 +81,6 @@ private:
     QWidget *makePage(int tag);
     void activatePage(QWidget *page);
     void applyVerdict(const StepVerdict &verdict);
-    void checkDataStepUntilItsPageLands();
 
     TDM &DM;
     WindowDragger *m_dragger = nullptr;

@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 
-#include "app/TfrmDoalog.h"
-#include "platform/PrinterList.h"
+#include "ui/TfrmDoalog.h"
+#include "platform/widgets/PrinterList.h"
 
 #include <QApplication>
 #include <QTest>

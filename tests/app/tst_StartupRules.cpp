@@ -1,5 +1,5 @@
-#include "app/PrinterRule.h"
-#include "app/ToolkitTexts.h"
+#include "platform/PrinterRule.h"
+#include "platform/ToolkitTexts.h"
 
 #include <QCoreApplication>
 #include <QTest>

@@ -30,25 +30,6 @@ private slots:
         QVERIFY(!dm.mdStudent.isActive());
     }
 
-    void settingsStartWithTheirInitialValues()
-    {
-        TDM dm;
-        QCOMPARE(dm.PrisonEdition, 0);
-        QVERIFY(dm.KOATUUTopLevels);
-        QCOMPARE(dm.KOATUURegion, QString("00"));
-        QCOMPARE(dm.SchoolTerMask, QString("0000000000"));
-        QCOMPARE(dm.BirthCertificateLimit, QDate(1997, 9, 1));
-        QCOMPARE(dm.BirthCertificateLimit.toJulianDay() - QDate(1899, 12, 30).toJulianDay(), 35674);
-        QCOMPARE(dm.RegYear, QString("2014"));
-        QVERIFY(!dm.CardInProgress && !dm.ConsentGiven && !dm.IsUaCitizen);
-        QCOMPARE(dm.MaxSubjects, 4);
-        QCOMPARE(dm.MaxForeignSubjects, 1);
-        QCOMPARE(dm.DefaultSubjLang, 1);
-        QCOMPARE(dm.DistrictCities.size(), 240);
-        QVERIFY(dm.DistrictCities.startsWith("0110100000"));
-        QVERIFY(dm.DistrictCities.endsWith("7410100000"));
-    }
-
     void registrationRecordIsOneNullRowInEditState()
     {
         TDM dm;

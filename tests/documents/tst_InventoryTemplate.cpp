@@ -87,7 +87,7 @@ private slots:
         QFETCH(bool, seventhShown);
         const auto dm = preparedModule();
         setInventory(*dm, names);
-        const QImage page = pageImage(*dm, dm->rptOther);
+        const QImage page = pageImage(*dm, reports().rptOther);
         for (const double copy : {0.0, kRightCopy}) {
             const QVector<double> measured = rowBoundaries(page, copy);
             QCOMPARE(measured.size(), boundaries.size());
@@ -98,7 +98,7 @@ private slots:
                                         .arg(measured[i])
                                         .arg(boundaries[i])));
         }
-        const QString text = pdfText(pagePdf(*dm, dm->rptOther));
+        const QString text = pdfText(pagePdf(*dm, reports().rptOther));
         if (names.size() == 7)
             QCOMPARE(text.contains(names[6]), seventhShown);
     }
@@ -108,7 +108,7 @@ private slots:
         const auto dm = preparedModule();
         setInventory(*dm, {"Заява-реєстраційна картка", "Копія паспорта", "Довідка", "Четвертий",
                            "П'ятий", "Шостий", "Сьомий"});
-        const QString text = pdfText(pagePdf(*dm, dm->rptOther));
+        const QString text = pdfText(pagePdf(*dm, reports().rptOther));
         QVERIFY(text.contains("Заява-реєстраційна картка № 0123456789"));
         QCOMPARE(text.count("№ 0123456789"), 2); // the sheet's title and the first name
         QVERIFY(text.contains("Шостий"));
@@ -119,7 +119,7 @@ private slots:
     void sheetAndFormTexts()
     {
         const auto dm = preparedModule();
-        const QString text = pdfText(pagePdf(*dm, dm->rptOther)).simplified();
+        const QString text = pdfText(pagePdf(*dm, reports().rptOther)).simplified();
         for (const char *expected :
              {"Контрольно-інформаційний лист", "Шановний абітурієнте!",
               "Ви сформували заяву-реєстраційну картку.", "Важливо!", "Згідно з оригіналом",

@@ -33,7 +33,7 @@ private slots:
     void fontsAreEmbeddedAndStreamsCompressed()
     {
         const auto dm = preparedModule();
-        const QByteArray pdf = pagePdf(*dm, dm->rptRegCard);
+        const QByteArray pdf = pagePdf(*dm, reports().rptRegCard);
         QVERIFY(pdf.startsWith("%PDF-"));
         QVERIFY(pdf.contains("/FontFile2"));
         QVERIFY(pdf.contains("/FlateDecode"));
@@ -43,7 +43,7 @@ private slots:
     void pageIsA4()
     {
         const auto dm = preparedModule();
-        const auto opened = openPdf(pagePdf(*dm, dm->rptOther));
+        const auto opened = openPdf(pagePdf(*dm, reports().rptOther));
         QPDFObjectHandle page = opened->document.getAllPages().front();
         QPDFObjectHandle box = page.getKey("/MediaBox");
         // 210 x 297 mm in points.
@@ -54,7 +54,7 @@ private slots:
     void exportedDocumentMayOnlyBePrinted()
     {
         const auto dm = preparedModule();
-        const QByteArray pdf = protectPdf(pagePdf(*dm, dm->rptRegCard), QStringLiteral("kado"));
+        const QByteArray pdf = protectPdf(pagePdf(*dm, reports().rptRegCard), QStringLiteral("kado"));
         const auto opened = openPdf(pdf);
         QPDF *document = &opened->document;
         int revision = 0;
@@ -72,7 +72,7 @@ private slots:
     void viewerOpensWithoutItsControls()
     {
         const auto dm = preparedModule();
-        const auto opened = openPdf(protectPdf(pagePdf(*dm, dm->rptOther), QStringLiteral("kado")));
+        const auto opened = openPdf(protectPdf(pagePdf(*dm, reports().rptOther), QStringLiteral("kado")));
         QPDFObjectHandle preferences = opened->document.getRoot().getKey("/ViewerPreferences");
         for (const char *hidden : {"/HideToolbar", "/HideMenubar", "/HideWindowUI"})
             QVERIFY2(preferences.getKey(hidden).getBoolValue(), hidden);

@@ -19,7 +19,7 @@ const QStringList kBarcodes{"BarCode12", "BarCode13", "BarCode15",
 
 QString variable(const TDM &dm, const char *name)
 {
-    return dm.rptRegCard.variables.text(QString::fromLatin1(name));
+    return dm.RegCardVariables.text(QString::fromLatin1(name));
 }
 
 } // namespace
@@ -31,10 +31,10 @@ private slots:
     void everySymbolDecodesToItsValue()
     {
         const auto dm = preparedModule();
-        const QStringList decoded = decodeEan13(pageImage(*dm, dm->rptRegCard));
+        const QStringList decoded = decodeEan13(pageImage(*dm, reports().rptRegCard));
         QStringList expected;
         for (const QString &name : kBarcodes)
-            expected.append(dm->rptRegCard.variables.text(name));
+            expected.append(dm->RegCardVariables.text(name));
         for (const QString &value : expected)
             QVERIFY2(decoded.contains(value), qPrintable(value + " not in " + decoded.join(' ')));
     }
@@ -42,9 +42,9 @@ private slots:
     void turnedSymbolEncodesTheRegistrationValue()
     {
         const auto dm = preparedModule();
-        const QImage page = pageImage(*dm, dm->rptRegCard);
-        const TemplateLayout layout = dm->rptRegCard.prepared(dm->reportSources(dm->rptRegCard));
-        const QRectF box = ReportRenderer(layout, dm->reportSources(dm->rptRegCard))
+        const QImage page = pageImage(*dm, reports().rptRegCard);
+        const TemplateLayout layout = reports().rptRegCard.prepared(reportSources(*dm, reports().rptRegCard));
+        const QRectF box = ReportRenderer(layout, reportSources(*dm, reports().rptRegCard))
                                .placement("SubjectsBarcode", &page);
         QVERIFY(!box.isNull());
         const QImage symbol = crop(page, box.adjusted(-4, -5, 4, 5));
@@ -54,7 +54,7 @@ private slots:
     void digitsArePrintedUnderEverySymbolButOne()
     {
         const auto dm = preparedModule();
-        const QString text = pdfText(pagePdf(*dm, dm->rptRegCard));
+        const QString text = pdfText(pagePdf(*dm, reports().rptRegCard));
         for (const char *name : {"BarCode12", "BarCode13", "BarCode15", "BarCode17", "BarCode19"})
             QVERIFY2(text.contains(variable(*dm, name)), name);
         QVERIFY(!text.contains(variable(*dm, "BarCode18")));
@@ -118,7 +118,7 @@ private slots:
         QFETCH(QStringList, present);
         QFETCH(QStringList, absent);
         const auto dm = preparedModule(changes);
-        const QString text = pdfText(pagePdf(*dm, dm->rptRegCard)).simplified();
+        const QString text = pdfText(pagePdf(*dm, reports().rptRegCard)).simplified();
         for (const QString &expected : present)
             QVERIFY2(text.contains(QString(expected).simplified()), qPrintable(expected));
         for (const QString &unexpected : absent)
@@ -130,7 +130,7 @@ private slots:
         // Mathematics and history, both with a chosen language: rows 3 and 4 stay unused.
         const auto dm =
             preparedModule({{"Subjects", QJsonArray{QJsonArray{3, 1}, QJsonArray{2, 2}}}});
-        const QString text = pdfText(pagePdf(*dm, dm->rptRegCard));
+        const QString text = pdfText(pagePdf(*dm, reports().rptRegCard));
         QCOMPARE(text.count("*****"), 4);
         QVERIFY(text.contains("Математика"));
         QVERIFY(text.contains("Історія України"));
@@ -139,12 +139,12 @@ private slots:
     void aRenderingLeavesTheTemplateAsStored()
     {
         const auto dm = preparedModule({{"RegType", 104}, {"Phones", ""}, {"Umovi", 0}});
-        pagePdf(*dm, dm->rptRegCard);
+        pagePdf(*dm, reports().rptRegCard);
         dm->mdStudent.setValue("RegType", 101);
         dm->mdStudent.setValue("Phones", "0501112233");
         dm->mdStudent.setValue("Umovi", 9);
         dm->LocateUmovi();
-        const QString text = pdfText(pagePdf(*dm, dm->rptRegCard));
+        const QString text = pdfText(pagePdf(*dm, reports().rptRegCard));
         QVERIFY(text.contains("II. Відомості про навчальний заклад"));
         QVERIFY(text.contains("0501112233"));
         QVERIFY(text.contains("Номер медичного висновку"));
@@ -158,9 +158,9 @@ private slots:
         const auto dm = preparedModule();
         dm->mdStudent.setValue("FullAddress", "с.Ізобільне, 98531");
         dm->mdStudent.setValue("FullSchoolInfo", "Ізобільненська школа");
-        const QImage shortPage = pageImage(*dm, dm->rptRegCard);
+        const QImage shortPage = pageImage(*dm, reports().rptRegCard);
         dm->mdStudent.setValue("FullSchoolInfo", threeLineText(shortPage));
-        const QImage longPage = pageImage(*dm, dm->rptRegCard);
+        const QImage longPage = pageImage(*dm, reports().rptRegCard);
 
         TextStyle data;
         data.bold = true;

@@ -2,7 +2,7 @@
 // (text and pattern split at the first zero byte, case folding chosen by the first byte) and
 // the text hash.
 #include "data/MatchesWildcard.h"
-#include "documents/Barcodes.h"
+#include "data/Barcodes.h"
 
 #include <cstddef>
 #include <cstdint>

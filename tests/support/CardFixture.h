@@ -6,6 +6,7 @@
 #include "data/TDM.h"
 #include "documents/PageImage.h"
 #include "documents/PdfExport.h"
+#include "documents/Reports.h"
 #include "platform/FontSubstitutes.h"
 #include "tools/render/RecordFile.h"
 
@@ -36,12 +37,19 @@ inline std::unique_ptr<TDM> preparedModule(const QJsonObject &changes = {})
 
 constexpr int kScanDpi = 300;
 
+// The templates every test renders; read once per test program, as the program reads them once.
+inline const Reports &reports()
+{
+    static const Reports set;
+    return set;
+}
+
 inline QImage pageImage(const TDM &dm, const ReportTemplate &report)
 {
-    return renderPageImage(report, dm.reportSources(report), kScanDpi);
+    return renderPageImage(report, reportSources(dm, report), kScanDpi);
 }
 
 inline QByteArray pagePdf(const TDM &dm, const ReportTemplate &report)
 {
-    return renderPdf(report, dm.reportSources(report));
+    return renderPdf(report, reportSources(dm, report));
 }

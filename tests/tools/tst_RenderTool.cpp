@@ -14,7 +14,12 @@ private:
     };
     static Run render(const QStringList &arguments)
     {
+        // As on a machine with no display, and with no platform chosen by the caller.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
         QProcess tool;
+        tool.setProcessEnvironment(environment);
         tool.start(QStringLiteral(KADO_RENDER_TOOL), arguments);
         tool.waitForFinished(120000);
         return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardError())};

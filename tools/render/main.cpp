@@ -3,6 +3,7 @@
 #include "data/TDM.h"
 #include "documents/PageImage.h"
 #include "documents/PdfExport.h"
+#include "documents/Reports.h"
 #include "platform/FontSubstitutes.h"
 #include "tools/render/RecordFile.h"
 
@@ -17,14 +18,6 @@ namespace {
 
 constexpr int kPngDpi = 300;
 
-const ReportTemplate *templateNamed(const TDM &dm, const QString &name)
-{
-    for (const ReportTemplate *report : {&dm.rptRegCard, &dm.rptOther})
-        if (report->name == name)
-            return report;
-    return nullptr;
-}
-
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -36,6 +29,10 @@ void writeFile(const QString &path, const QByteArray &bytes)
 
 int main(int argc, char *argv[])
 {
+    // A command-line tool: it draws into images and PDFs, never on a screen, so it needs no
+    // display. A platform the caller names is still honoured.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -62,10 +59,11 @@ int main(int argc, char *argv[])
         TDM dm;
         dm.openAllTables();
         loadRecordFile(dm, parser.value(QStringLiteral("record")));
-        const ReportTemplate *report = templateNamed(dm, parser.value(QStringLiteral("template")));
+        const Reports reports;
+        const ReportTemplate *report = reports.named(parser.value(QStringLiteral("template")));
         if (!report)
             throw std::runtime_error("unknown template; use rptRegCard or rptOther");
-        const ReportSources data = dm.reportSources(*report);
+        const ReportSources data = reportSources(dm, *report);
         if (out.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
             if (!renderPageImage(*report, data, kPngDpi).save(out))
                 throw std::runtime_error(

@@ -1,0 +1,108 @@
+#include "data/TDM.h"
+#include "data/Barcodes.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString kNoSubject = QStringLiteral("*****");
+
+QString text(const MemTable &table, const char *field)
+{
+    return table.value(QString::fromLatin1(field)).toString();
+}
+
+QString lastChars(const QString &s, int count)
+{
+    return s.right(count);
+}
+
+// The first telephone number of the list, as the ten digits the barcode carries.
+QString phoneDigits(const QString &phones)
+{
+    QString p = phones.left(10);
+    const qsizetype semicolon = phones.indexOf(QLatin1Char(';'));
+    if (semicolon >= 5) // a ';' at position 6 or later (counting from 1) ends the first number
+        p = phones.left(semicolon);
+    static const QRegularExpression signedDigits(QStringLiteral("^[+-]?[0-9]+$"));
+    bool fits = false;
+    const qlonglong value = p.toLongLong(&fits);
+    const bool int32 = fits && value >= -2147483648LL && value <= 2147483647LL;
+    return signedDigits.match(p).hasMatch() && int32
+               ? lastChars(QStringLiteral("0000000000") + p, 10)
+               : QStringLiteral("0000000000");
+}
+
+// The birth date as its day number since 30 December 1899, first five characters.
+QString birthPart(const QVariant &birthDay)
+{
+    if (birthDay.isNull())
+        return {};
+    const qint64 days = birthDay.toDate().toJulianDay() - QDate(1899, 12, 30).toJulianDay();
+    return QString::number(days).left(5);
+}
+
+} // namespace
+
+void TDM::GetSelectedSubjs()
+{
+    mdSubjLang.close();
+    mdSubjLang.open();
+    int slot = 0;
+    for (mdSubjects.first(); !mdSubjects.eof() && slot < MaxSubjects; mdSubjects.next()) {
+        if (mdSubjects.value(QStringLiteral("Checked")).toInt() == 0)
+            continue;
+        ++slot;
+        mdSubjLang.edit();
+        const QVariant subjId = mdSubjects.value(QStringLiteral("SubjID"));
+        const int langId = mdSubjects.value(QStringLiteral("LangID")).toInt();
+        mdSubjLang.setValue(QStringLiteral("Subj%1").arg(slot), subjId);
+        mdSubjLang.setValue(QStringLiteral("Subj%1Name").arg(slot), text(mdSubjects, "SubjName"));
+        QString langName = kNoSubject;
+        if (mdSubjects.value(QStringLiteral("CanSelectLang")).toInt() != 0) {
+            const QVariant name =
+                mdLangs.lookup(QStringLiteral("LangID"), langId, QStringLiteral("LangName"));
+            if (!name.isNull())
+                langName = name.toString();
+        }
+        mdSubjLang.setValue(QStringLiteral("Lang%1Name").arg(slot), langName);
+        if (mdSubjLangTrans.locate({QStringLiteral("SubjID"), QStringLiteral("LangID")},
+                                   {subjId, langId}))
+            mdSubjLang.setValue(QStringLiteral("BarCode"),
+                                text(mdSubjLang, "BarCode") + text(mdSubjLangTrans, "SLID"));
+        mdSubjLang.post();
+    }
+    for (++slot; slot <= MaxSubjects; ++slot) {
+        mdSubjLang.edit();
+        mdSubjLang.setValue(QStringLiteral("Subj%1").arg(slot), 0);
+        mdSubjLang.setValue(QStringLiteral("Subj%1Name").arg(slot), kNoSubject);
+        mdSubjLang.setValue(QStringLiteral("Lang%1Name").arg(slot), kNoSubject);
+        mdSubjLang.setValue(QStringLiteral("BarCode"), text(mdSubjLang, "BarCode") + "00");
+        mdSubjLang.post();
+    }
+}
+
+void TDM::GenerateBarCodes()
+{
+    const MemTable &s = mdStudent;
+    const QString regType = text(s, "RegType");
+    const bool withSchool = regType == QLatin1String("101") || regType == QLatin1String("104");
+    const QString schoolPart =
+        withSchool ? text(mdSchools, "EONID").left(5) : QStringLiteral("00000");
+
+    const QString contents[][2] = {
+        {QStringLiteral("BarCode12"), QStringLiteral("12") + text(s, "RegNum")},
+        {QStringLiteral("BarCode13"), QStringLiteral("13") + text(s, "TerPlace")},
+        {QStringLiteral("BarCode19"),
+         QStringLiteral("19") + text(mdSubjLang, "BarCode")
+             + lastChars(QStringLiteral("00") + text(s, "BullLang"), 2)},
+        {QStringLiteral("BarCode15"),
+         QStringLiteral("15") + schoolPart + birthPart(s.value(QStringLiteral("BirthDay")))},
+        {QStringLiteral("BarCode17"),
+         QStringLiteral("17") + text(s, "DocType") + lastChars(regType, 1) + text(s, "Umovi")
+             + lastChars(QStringLiteral("00") + text(s, "StreetType"), 2) + text(s, "PostIndex")},
+        {QStringLiteral("BarCode18"), QStringLiteral("18") + phoneDigits(text(s, "Phones"))},
+    };
+    for (const auto &[name, content] : contents)
+        RegCardVariables.set(name, quoted(AddEan13CheckDigit(content)));
+}

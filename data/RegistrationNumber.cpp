@@ -1,0 +1,15 @@
+#include "data/TDM.h"
+#include "data/Barcodes.h"
+
+#include <QUuid>
+
+void TDM::GetRegNum()
+{
+    CardInProgress = true;
+    const QString guid = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
+    if (mdStudent.state() != MemTable::State::Edit && mdStudent.state() != MemTable::State::Insert)
+        return;
+    mdStudent.setValue(QStringLiteral("STID"), guid);
+    const QString hash = QString::number(TextHash(guid.toLatin1()));
+    mdStudent.setValue(QStringLiteral("RegNum"), (QStringLiteral("0000000000") + hash).right(10));
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "documents/ReportSources.h"
+#include "documents/ReportTemplate.h"
+
+class TDM;
+
+// The program's document templates. The windows that print own one set and hand it down; each
+// template reads its layout on first use and keeps it.
+struct Reports {
+    ReportTemplate rptRegCard{QStringLiteral("rptRegCard"), 0, QStringLiteral("Картка"),
+                              QStringLiteral(":/templates/regcard.json")};
+    ReportTemplate rptOther{QStringLiteral("rptOther"), 1, QStringLiteral("Опис"),
+                            QStringLiteral(":/templates/inventory.json")};
+
+    // The template of that name, or none.
+    const ReportTemplate *named(const QString &name) const;
+};
+
+// What a template prints from: the data module's sources, and the variables the data module's
+// operations prepared for that template (none for a template that has no variables).
+ReportSources reportSources(const TDM &dm, const ReportTemplate &report);

@@ -1,0 +1,124 @@
+#include "ui/TfrmStart.h"
+
+#include "ui/TfrmDoalog.h"
+#include "platform/ToolkitTexts.h"
+#include "data/TDM.h"
+#include "platform/widgets/KeyboardLayout.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
+
+bool TfrmStart::Appear(TDM &dm)
+{
+    TfrmStart screen(dm);
+    if (const QScreen *primary = QGuiApplication::primaryScreen())
+        screen.move(primary->availableGeometry().center() - screen.rect().center());
+    return screen.exec() == QDialog::Accepted;
+}
+
+TfrmStart::TfrmStart(TDM &dm, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , DM(dm)
+{
+    setObjectName(QStringLiteral("frmStart"));
+    setFixedSize(339, 163);
+
+    Image1 = new QLabel(this);
+    Image1->setGeometry(16, 21, 305, 80);
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setPixmap(QPixmap(QStringLiteral(":/icons/emblem.png"))
+                          .scaled(305, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+
+    lbInfo = new QLabel(this);
+    lbInfo->setGeometry(16, 110, 305, 27);
+    lbInfo->setWordWrap(true);
+    lbInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    prbStatus = new QProgressBar(this);
+    prbStatus->setGeometry(16, 127, 305, 18);
+    prbStatus->setTextVisible(false);
+    prbStatus->setStyleSheet(QStringLiteral(
+        "QProgressBar { border: 1px solid rgb(160, 180, 210); background: transparent; }"
+        "QProgressBar::chunk { margin: 1px; width: 12px;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+        " stop:0 rgb(140, 200, 255), stop:1 rgb(30, 110, 200)); }"));
+
+    connect(&timer, &QTimer::timeout, this, &TfrmStart::timerTimer);
+    FormCreate();
+}
+
+void TfrmStart::FormCreate()
+{
+    timer.setInterval(TickInterval);
+    prbStatus->setRange(0, PhaseCount);
+    prbStatus->setValue(0);
+    setAlpha(130);
+    QCoreApplication::processEvents();
+    timer.start();
+    lbInfo->setText(QStringLiteral("Перевірка пам'яті"));
+}
+
+void TfrmStart::timerTimer()
+{
+    // A phase may take long; stopping the timer keeps the next phase from starting inside it.
+    timer.stop();
+    prbStatus->setValue(prbStatus->value() + 1);
+    setAlpha(qMin(255, m_alpha + 125 / (PhaseCount - 1)));
+    try {
+        runPhase(prbStatus->value());
+    } catch (const std::exception &error) {
+        // The tables are built into the program, so this means a damaged build: say so and
+        // let the program end instead of leaving the screen waiting for ever.
+        ErrorDlg(QStringLiteral("Не вдалося завантажити довідники програми.\n%1")
+                     .arg(QString::fromUtf8(error.what())));
+        reject();
+        return;
+    }
+    timer.start();
+}
+
+void TfrmStart::runPhase(int position)
+{
+    const auto showLabel = [this](const char *text) {
+        lbInfo->setText(QString::fromUtf8(text));
+        QCoreApplication::processEvents();
+    };
+    switch (position) {
+    case 1:
+        showLabel("Завантаження довідника навчальних закладів");
+        DM.mdSchools.open();
+        break;
+    case 2:
+        showLabel("Завантаження довідника територіального устрою України");
+        DM.mdKOATUU.open();
+        break;
+    case 3:
+        showLabel("Завантаження інших довідників");
+        DM.openRecordAndSmallTables();
+        break;
+    case 4:
+        showLabel("Запуск");
+        SwitchToUkrainianLayout();
+        ToolkitTexts::TranslateToolkitStrings(*QCoreApplication::instance());
+        break;
+    case 5:
+        accept();
+        break;
+    default:
+        break;
+    }
+}
+
+void TfrmStart::setAlpha(int alpha)
+{
+    m_alpha = alpha;
+    setWindowOpacity(alpha / 255.0);
+}
+
+void TfrmStart::paintEvent(QPaintEvent *)
+{
+    QPainter(this).fillRect(rect(), QColor(244, 248, 253));
+}

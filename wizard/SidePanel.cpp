@@ -1,0 +1,68 @@
+#include "wizard/SidePanel.h"
+
+#include "wizard/StepList.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+SidePanel::SidePanel(TableListModel &process, QWidget *parent)
+    : QTabWidget(parent)
+{
+    setObjectName(QStringLiteral("pcLeftSide"));
+    setTabPosition(QTabWidget::West);
+    setDocumentMode(true);
+    setStyleSheet(QStringLiteral("QTabBar::tab { font-size: 11px; padding: 4px; }"));
+    buildDocumentLinks();
+    buildStepList(process);
+    addTab(tsInfDocs, QStringLiteral("  Інформаційні матеріали  "));
+    addTab(tsSteps, QStringLiteral("  Етапи створення зави-реєстраційної картки  "));
+}
+
+void SidePanel::buildDocumentLinks()
+{
+    tsInfDocs = new QWidget;
+    tsInfDocs->setObjectName(QStringLiteral("tsInfDocs"));
+    tsInfDocs->setAutoFillBackground(true);
+    QPalette blue = tsInfDocs->palette();
+    blue.setColor(QPalette::Window, QColor(145, 200, 255));
+    tsInfDocs->setPalette(blue);
+    auto *links = new QVBoxLayout(tsInfDocs);
+    links->setContentsMargins(6, 6, 6, 6);
+    links->setSpacing(0);
+    const char *const captions[] = {
+        "Порядок проведення КАДО  в %RegYear% році",
+        "Перелік захворювань, що можуть бути перешкодою для проходження громадянами КАДО",
+        "Бланк довідки з навчального закладу системи загальної середньої освіти",
+        "Умови прийому до вищих навчальних закладів України в %RegYear% році",
+        "Закон України - Про захист персональних даних"};
+    QLabel **labels[] = {&lbKADOState, &lbDoc2, &lbDoc3, &lbDoc4, &lbDoc5};
+    const char *const names[] = {"lbKADOState", "lbDoc2", "lbDoc3", "lbDoc4", "lbDoc5"};
+    for (int i = 0; i < 5; ++i) {
+        auto *label = new QLabel(QString::fromUtf8(captions[i]), tsInfDocs);
+        label->setObjectName(QString::fromLatin1(names[i]));
+        label->setWordWrap(true);
+        label->setFixedHeight(50);
+        label->setCursor(Qt::PointingHandCursor);
+        label->setStyleSheet(QStringLiteral(
+            "QLabel { color: rgb(0, 0, 113); border-bottom: 1px solid rgb(70, 120, 190); }"));
+        links->addWidget(label);
+        *labels[i] = label;
+    }
+    links->addStretch();
+}
+
+void SidePanel::buildStepList(TableListModel &process)
+{
+    tsSteps = new QWidget;
+    tsSteps->setObjectName(QStringLiteral("tsSteps"));
+    grdProcess = new StepList(process, tsSteps);
+    auto *stepsLayout = new QVBoxLayout(tsSteps);
+    stepsLayout->setContentsMargins(0, 0, 0, 0);
+    stepsLayout->addWidget(grdProcess);
+}
+
+void SidePanel::putYear(const QString &year)
+{
+    for (QLabel *label : {lbKADOState, lbDoc2, lbDoc3, lbDoc4, lbDoc5})
+        label->setText(label->text().replace(QStringLiteral("%RegYear%"), year));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+class StepTextView;
+class TDM;
+
+// Step 310: the send sheet, the step's text with the record's number, the regional centre's
+// address and the documents to send filled in.
+class Step310Page final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Step310Page(TDM &dm, QWidget *parent = nullptr);
+
+    void FillStep310Sheet();
+    void ReplaceSheetText(const QString &placeholder, const QString &value);
+
+    StepTextView *Step310reInfo = nullptr;
+
+private:
+    TDM &DM;
+};
