@@ -1,6 +1,7 @@
 #include "waitwindow/TThreadWindow.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -48,8 +49,13 @@ TThreadWindow::TThreadWindow(const QString &message, Options options)
 void TThreadWindow::Show()
 {
     m_clock.start();
-    m_thread.reset(QThread::create([this] { run(); }));
-    m_thread->start(QThread::HighestPriority);
+    // A plain thread: its start and its join are what the thread sanitizer sees, so every
+    // access of the object before and after the thread's life is ordered with it. (Raising its
+    // priority, as the platform this comes from does, changes nothing for normal threads here.)
+    m_thread = std::thread([this] {
+        run();
+        m_finished.store(true, std::memory_order_release);
+    });
     // The handshake: the lock can be taken once the loop has taken its first message.
     if (!fBusy.wait(m_waitBoundMs))
         throw EThreadWindow(kTimeout);
@@ -58,16 +64,16 @@ void TThreadWindow::Show()
 
 TThreadWindow::~TThreadWindow()
 {
-    if (!m_thread)
+    if (!m_thread.joinable())
         return;
     m_stopping = true;
     postSelf(Msg::Null);
-    m_thread->wait();
+    m_thread.join();
 }
 
 bool TThreadWindow::isFinished() const
 {
-    return m_thread && m_thread->isFinished();
+    return m_finished.load(std::memory_order_acquire);
 }
 
 QString TThreadWindow::errorText() const
@@ -524,17 +530,15 @@ QVariant TThreadWindow::call(int msg, quint32 wParam, const QVariant &value)
         return handleProperty(msg == Msg::SetProperty, int(wParam & 0xFFFF), int(wParam >> 16),
                               value);
     };
-    if (!m_thread || QThread::currentThread() == m_thread.get())
+    // Before the thread runs, on the thread itself, or once it has ended (everything it wrote
+    // is then visible here), nobody else handles messages: the call is handled directly.
+    if (!m_thread.joinable() || std::this_thread::get_id() == m_thread.get_id() || isFinished())
         return direct();
     if (msg <= Msg::User)
         throw EThreadWindow(QStringLiteral("Неверное значение параметра %1 (%2)")
                                 .arg(QStringLiteral("MSG"))
                                 .arg(msg)
                                 .toStdString());
-    if (m_thread->isFinished()) {
-        m_thread->wait();
-        return direct();
-    }
     if (!lockBoth())
         throw EThreadWindow(kTimeout);
     // The thread answers on this call's own channel, then hands the lock on.

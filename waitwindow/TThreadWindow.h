@@ -6,12 +6,12 @@
 #include "waitwindow/WaitWindowBackend.h"
 
 #include <QElapsedTimer>
-#include <QThread>
 
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 
 // The error kind of the wait window; its texts are the component's own (Russian).
 class EThreadWindow : public std::runtime_error {
@@ -137,7 +137,8 @@ private:
 
     const Options m_options;
     const int m_waitBoundMs;
-    std::unique_ptr<QThread> m_thread;
+    std::thread m_thread;
+    std::atomic<bool> m_finished{false};
     std::atomic<bool> m_stopping{false};
     MessageQueue m_queue;
     ThreadEvent fBusy{ThreadEvent::Reset::Auto, false};

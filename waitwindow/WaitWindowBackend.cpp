@@ -38,7 +38,7 @@ void HeadlessWaitWindow::create(const QRect &rect, int opacity)
     ++m_record->windowsCreated;
     m_record->shown = true;
     m_record->rect = rect;
-    m_record->opacities.append(opacity);
+    m_record->opacities.push_back(opacity);
 }
 
 void HeadlessWaitWindow::destroy()
@@ -56,7 +56,7 @@ void HeadlessWaitWindow::move(const QRect &rect)
 void HeadlessWaitWindow::setOpacity(int opacity)
 {
     std::lock_guard lock(m_record->mutex);
-    m_record->opacities.append(opacity);
+    m_record->opacities.push_back(opacity);
 }
 
 void HeadlessWaitWindow::present(const QImage &frame)

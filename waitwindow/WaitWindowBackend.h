@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class MessageQueue;
 
@@ -43,7 +44,7 @@ public:
         int windowsCreated = 0;
         bool shown = false;
         QRect rect;
-        QVector<int> opacities;
+        std::vector<int> opacities; // not implicitly shared: copies never meet across threads
         QImage lastFrame;
         int frames = 0;
         QVector<std::tuple<int, QPoint>> pendingInput; // message, screen point

@@ -20,7 +20,7 @@ int windowsCreated(const std::shared_ptr<HeadlessWaitWindow::Record> &record)
     return record->windowsCreated;
 }
 
-QVector<int> opacities(const std::shared_ptr<HeadlessWaitWindow::Record> &record)
+std::vector<int> opacities(const std::shared_ptr<HeadlessWaitWindow::Record> &record)
 {
     std::lock_guard lock(record->mutex);
     return record->opacities;
@@ -95,10 +95,10 @@ private slots:
         TDM dm;
         dm.InitWtWaitNotEnabled("Завантаження довідника");
         QTRY_COMPARE(windowsCreated(record), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(!opacities(record).isEmpty() && opacities(record).last() == 255,
+        QTRY_VERIFY_WITH_TIMEOUT(!opacities(record).empty() && opacities(record).back() == 255,
                                  3000);
-        const QVector<int> seen = opacities(record);
-        QCOMPARE(seen.first(), 1);
+        const std::vector<int> seen = opacities(record);
+        QCOMPARE(seen.front(), 1);
         QVERIFY(std::is_sorted(seen.begin(), seen.end()));
         QVERIFY(seen.size() > 5); // rising step by step, not at once
         {
