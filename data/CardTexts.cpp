@@ -1,6 +1,6 @@
-#include "data/TDM.h"
 #include "data/Barcodes.h"
 #include "data/Cp1251.h"
+#include "data/TDM.h"
 
 namespace {
 

@@ -30,6 +30,7 @@ TDM::TDM(int prisonEdition, QObject *parent)
     , mdSubjLang(QStringLiteral("mdSubjLang"), TableSchemas::subjLang(), this)
     , mdOther(QStringLiteral("mdOther"), TableSchemas::other(), this)
     , dsProcess(mdProcess)
+    , dsRegions(mdRegions)
     , PrisonEdition(prisonEdition)
     , DistrictCities(districtCityCodes().join(QString()))
 {
@@ -120,4 +121,11 @@ void TDM::createRegistrationRecord()
     mdStudent.append();
     mdStudent.post();
     mdStudent.edit();
+}
+
+bool TDM::isDistrictCity(const QString &terId) const
+{
+    // The codes stand one after another in one text; no other code of the classifier occurs
+    // across the boundary of two of them.
+    return MatchesWildcard(DistrictCities, QLatin1Char('*') + terId + QLatin1Char('*'), true);
 }

@@ -80,6 +80,7 @@ public:
     MemTable mdOther;
 
     TableListModel dsProcess;
+    TableListModel dsRegions;
 
     // The card's variables as the card operations leave them: the barcode values and the year,
     // each as the template engine reads it (a text constant in single quotes).
@@ -103,6 +104,8 @@ public:
     const int MaxForeignSubjects = 1;
     const int DefaultSubjLang = 1;
     const QString DistrictCities;
+    // A city divided into city districts, which cannot be chosen itself.
+    bool isDistrictCity(const QString &terId) const;
 
     // Where the PDF save dialog starts: the folder of the program file.
     QString SaveDialogInitialDir;

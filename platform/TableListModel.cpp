@@ -14,6 +14,15 @@ TableListModel::TableListModel(MemTable &table, QObject *parent)
     connect(&table, &MemTable::currentChanged, this, &TableListModel::onCurrentChanged);
 }
 
+int TableListModel::rowOf(const QString &fieldName, const QVariant &value) const
+{
+    const int field = m_table->requireField(fieldName);
+    for (int row = 0; row < m_rows; ++row)
+        if (m_table->valueAt(row, field) == value)
+            return row;
+    return -1;
+}
+
 int TableListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_rows;

@@ -17,6 +17,8 @@ public:
 
     MemTable &table() const { return *m_table; }
     int fieldColumn(const QString &fieldName) const { return m_table->fieldIndex(fieldName); }
+    // The first row whose field holds the value, as a lookup list finds its key; -1 when none.
+    int rowOf(const QString &fieldName, const QVariant &value) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

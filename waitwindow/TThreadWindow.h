@@ -1,9 +1,9 @@
 #pragma once
 
-#include "waitwindow/WaitWindowPainter.h"
 #include "platform/MessageQueue.h"
 #include "platform/ThreadEvents.h"
 #include "waitwindow/WaitWindowBackend.h"
+#include "waitwindow/WaitWindowPainter.h"
 
 #include <QElapsedTimer>
 

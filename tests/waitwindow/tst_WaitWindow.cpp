@@ -1,5 +1,5 @@
-#include "waitwindow/TCWindowThread.h"
 #include "data/TDM.h"
+#include "waitwindow/TCWindowThread.h"
 
 #include <QElapsedTimer>
 #include <QTest>

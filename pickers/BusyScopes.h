@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPointer>
+#include <QVector>
+#include <QWidget>
+
+class MemTable;
+class TDM;
+
+// Scopes the pickers keep around their long operations, so that the wait window is hidden, the
+// controls come back and the table's views rebuild also when the operation fails.
+
+// The data module's wait window, shown with a text and no cancel button for the scope.
+class WaitWindowScope final {
+    Q_DISABLE_COPY_MOVE(WaitWindowScope)
+
+public:
+    WaitWindowScope(TDM &dm, const QString &text);
+    ~WaitWindowScope();
+
+private:
+    TDM &m_dm;
+};
+
+// Widgets disabled for the scope and the events they would get meanwhile let through; at its end
+// the widgets named to come back are enabled again.
+class ControlsDisabled final {
+    Q_DISABLE_COPY_MOVE(ControlsDisabled)
+
+public:
+    ControlsDisabled(const QVector<QWidget *> &disable, const QVector<QWidget *> &enableAfter);
+    ~ControlsDisabled();
+
+private:
+    QVector<QPointer<QWidget>> m_enableAfter;
+};
+
+// A table's views told nothing for the scope; they rebuild once at its end.
+class TableControlsDisabled final {
+    Q_DISABLE_COPY_MOVE(TableControlsDisabled)
+
+public:
+    explicit TableControlsDisabled(MemTable &table);
+    ~TableControlsDisabled();
+
+private:
+    MemTable &m_table;
+};

@@ -1,0 +1,108 @@
+#include "pickers/PickerForm.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+PickerForm::Seams &PickerForm::seams()
+{
+    static Seams instance;
+    return instance;
+}
+
+PickerForm::PickerForm(TDM &dm, QWidget *owner, const QSize &clientSize, const QString &caption)
+    : QDialog(owner ? owner->window() : nullptr, Qt::Dialog | Qt::FramelessWindowHint)
+    , DM(dm)
+{
+    setWindowTitle(caption);
+    setFixedSize(clientSize);
+    setModal(true);
+
+    auto *form = new QVBoxLayout(this);
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setSpacing(0);
+    auto *upper = new QWidget(this);
+    m_upper = new QVBoxLayout(upper);
+    m_upper->setContentsMargins(8, 8, 8, 8);
+    form->addWidget(upper, 1);
+
+    auto *bottom = new QWidget(this);
+    bottom->setObjectName(QStringLiteral("pnlBottom"));
+    bottom->setFixedHeight(67);
+    bottom->setStyleSheet(
+        QStringLiteral("#pnlBottom { border-top: 1px solid rgb(171, 197, 216); }"));
+    auto *buttons = new QHBoxLayout(bottom);
+    buttons->setContentsMargins(12, 10, 12, 13);
+    buttons->addStretch();
+    btnOk = new QPushButton(QStringLiteral("Обрати"), bottom);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnCancel = new QPushButton(QStringLiteral("Відмовитися"), bottom);
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    for (QPushButton *button : {btnOk, btnCancel}) {
+        button->setMinimumSize(110, 44);
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    form->addWidget(bottom);
+
+    connect(btnOk, &QPushButton::clicked, this, &PickerForm::btnOkClick);
+    connect(btnCancel, &QPushButton::clicked, this, &PickerForm::btnCancelClick);
+}
+
+bool PickerForm::runChosen()
+{
+    const int result = seams().runModal ? seams().runModal(*this) : exec();
+    return result == QDialog::Accepted;
+}
+
+void PickerForm::runPreparationSeam()
+{
+    if (seams().duringPreparation)
+        seams().duringPreparation(*this);
+}
+
+void PickerForm::btnOkClick()
+{
+    CanCloseForm = true;
+    accept();
+}
+
+void PickerForm::btnCancelClick()
+{
+    CanCloseForm = true;
+    QDialog::reject();
+}
+
+void PickerForm::reject()
+{
+    // Esc and the window manager's close both end here: only the buttons may close the form.
+    if (CanCloseForm)
+        QDialog::reject();
+}
+
+void PickerForm::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (btnOk->isEnabled())
+            btnOk->click();
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        if (btnCancel->isEnabled())
+            btnCancel->click();
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void PickerForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (QWidget *owner = parentWidget())
+        move(owner->geometry().center() - rect().center());
+}

@@ -1,0 +1,136 @@
+#include "pickers/TfrmAddress.h"
+
+#include "data/TDM.h"
+#include "pickers/BusyScopes.h"
+#include "pickers/UnitTree.h"
+#include "platform/TableTreeModel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A region code the caller may pass: two digits naming a region, not the "none" codes.
+bool usableRegion(const QString &regId)
+{
+    return !regId.isEmpty() && regId != QLatin1String("99") && regId != QLatin1String("00");
+}
+
+} // namespace
+
+QVariant TfrmAddress::GetAddress(TDM &dm, QWidget *owner, const QVariant &AValue,
+                                 const QString &ARegID)
+{
+    TfrmAddress form(dm, owner);
+    form.prepare(AValue, ARegID);
+    if (!form.runChosen())
+        return AValue;
+    return dm.mdKOATUU.isEmpty() ? QVariant() : dm.mdKOATUU.value(QStringLiteral("TerID"));
+}
+
+TfrmAddress::TfrmAddress(TDM &dm, QWidget *owner)
+    : PickerForm(dm, owner, QSize(337, 515), QStringLiteral("Визначення розташування"))
+{
+    setObjectName(QStringLiteral("frmAddress"));
+    lbRegion = new QLabel(QStringLiteral("Виберіть регіон:"), this);
+    lcbRegions = new QComboBox(this);
+    lcbRegions->setObjectName(QStringLiteral("lcbRegions"));
+    lcbRegions->setModel(&DM.dsRegions);
+    lcbRegions->setModelColumn(DM.dsRegions.fieldColumn(QStringLiteral("RegName")));
+    lcbRegions->setMaxVisibleItems(10);
+    lcbRegions->setCurrentIndex(-1);
+    lbRegion->setBuddy(lcbRegions);
+    lbPlace =
+        new QLabel(QStringLiteral("Укажіть назву міста, району міста, району, села, селища"), this);
+    lbPlace->setWordWrap(true);
+
+    m_tree =
+        new TableTreeModel(DM.mdKOATUU, QStringLiteral("TerID"), QStringLiteral("ParentID"), this);
+    tlKOATUU = new UnitTree(*m_tree, QStringLiteral("TerName"), this);
+    tlKOATUU->setObjectName(QStringLiteral("tlKOATUU"));
+    tlKOATUU->setHeaderHidden(true);
+    lbPlace->setBuddy(tlKOATUU);
+
+    upperArea()->addWidget(lbRegion);
+    upperArea()->addWidget(lcbRegions);
+    upperArea()->addSpacing(6);
+    upperArea()->addWidget(lbPlace);
+    upperArea()->addWidget(tlKOATUU, 1);
+
+    connect(lcbRegions, &QComboBox::activated, this,
+            &TfrmAddress::lcbRegionsPropertiesEditValueChanged);
+    connect(tlKOATUU->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TfrmAddress::tlKOATUUFocusedNodeChanged);
+    // The tree is rebuilt from scratch on every refilter: it keeps following the table.
+    connect(m_tree, &QAbstractItemModel::modelReset, this, [this] { tlKOATUU->focusTableRow(); });
+}
+
+TfrmAddress::~TfrmAddress() = default;
+
+void TfrmAddress::prepare(const QVariant &AValue, const QString &ARegID)
+{
+    DM.KOATUUTopLevels = false;
+    const QString place = AValue.isNull() ? QString() : AValue.toString();
+    const QString region =
+        !place.isEmpty() ? place.left(2) : (usableRegion(ARegID) ? ARegID : QStringLiteral("99"));
+    selectRegion(region);
+
+    WaitWindowScope wait(DM, QStringLiteral("Персоналізація довідника"));
+    if (place.isEmpty() || !DM.mdKOATUU.locate(QStringLiteral("TerID"), place))
+        DM.mdKOATUU.first();
+    tlKOATUU->focusTableRow();
+    runPreparationSeam();
+}
+
+void TfrmAddress::selectRegion(const QString &regId)
+{
+    lcbRegions->setCurrentIndex(DM.dsRegions.rowOf(QStringLiteral("RegID"), regId));
+    DM.KOATUURegion = regId;
+    lcbRegionsPropertiesEditValueChanged();
+}
+
+void TfrmAddress::lcbRegionsPropertiesEditValueChanged()
+{
+    WaitWindowScope wait(DM, QStringLiteral("Завантаження довідника"));
+    // "Обрати" does not come back with the others: the rebuilt tree focuses a unit, and the
+    // focus handler decides about it.
+    ControlsDisabled busy({btnOk, btnCancel, lcbRegions, tlKOATUU},
+                          {lcbRegions, tlKOATUU, btnCancel});
+    TableControlsDisabled quiet(DM.mdKOATUU);
+    const int row = lcbRegions->currentIndex();
+    if (row >= 0)
+        DM.KOATUURegion =
+            DM.dsRegions.data(DM.dsRegions.index(row, DM.dsRegions.fieldColumn("RegID")))
+                .toString();
+    DM.mdKOATUU.setFiltered(false);
+    DM.mdKOATUU.setFiltered(true);
+}
+
+void TfrmAddress::tlKOATUUFocusedNodeChanged()
+{
+    const QModelIndex node = tlKOATUU->currentIndex();
+    if (!node.isValid())
+        return;
+    DM.mdKOATUU.moveTo(m_tree->visibleRowOf(node));
+    if (!tlKOATUU->isExpanded(node.siblingAtColumn(0)))
+        tlKOATUU->expand(node.siblingAtColumn(0));
+    btnOk->setEnabled(selectable(DM.mdKOATUU.value(QStringLiteral("TerType")).toInt(),
+                                 DM.mdKOATUU.value(QStringLiteral("TerID")).toString()));
+}
+
+bool TfrmAddress::selectable(int terType, const QString &terId) const
+{
+    switch (terType) {
+    case 1:
+        return !DM.isDistrictCity(terId);
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,138 @@
+#include "pickers/TfrmSchool.h"
+
+#include "data/TDM.h"
+#include "pickers/BusyScopes.h"
+#include "pickers/SchoolList.h"
+#include "pickers/UnitTree.h"
+#include "platform/TableTreeModel.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+namespace {
+
+// The hourglass for the scope.
+class WaitCursor final {
+    Q_DISABLE_COPY_MOVE(WaitCursor)
+
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+QVariant TfrmSchool::GetSchool(TDM &dm, QWidget *owner, const QVariant &AValue,
+                               const QString &ARegID, bool IsPrison)
+{
+    TfrmSchool form(dm, owner);
+    form.prepare(AValue, ARegID);
+    if (IsPrison)
+        form.setPrisonCaptions();
+    if (!form.runChosen())
+        return AValue;
+    return form.grdSchools->currentKey();
+}
+
+TfrmSchool::TfrmSchool(TDM &dm, QWidget *owner)
+    : PickerForm(dm, owner, QSize(833, 515), QStringLiteral("Визначення навчального закладу"))
+{
+    setObjectName(QStringLiteral("frmSchool"));
+    splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setChildrenCollapsible(false);
+
+    auto *territory = new QWidget(splitter);
+    auto *territoryLayout = new QVBoxLayout(territory);
+    territoryLayout->setContentsMargins(0, 0, 0, 0);
+    territoryLayout->setSpacing(2);
+    lbTerritory =
+        new QLabel(QStringLiteral("Оберіть місцезнаходження навчального закладу"), territory);
+    lbTerritory->setAlignment(Qt::AlignCenter);
+    lbTerritory->setWordWrap(true);
+    lbTerritory->setFrameShape(QFrame::StyledPanel);
+    m_tree =
+        new TableTreeModel(DM.mdKOATUU, QStringLiteral("TerID"), QStringLiteral("ParentID"), this);
+    tlKOATUU = new UnitTree(*m_tree, QStringLiteral("TerName"), territory);
+    tlKOATUU->setObjectName(QStringLiteral("tlKOATUU"));
+    tlKOATUU->setHeaderHidden(true);
+    lbTerritory->setBuddy(tlKOATUU);
+    tlKOATUU->setAccessibleName(lbTerritory->text());
+    territoryLayout->addWidget(lbTerritory);
+    territoryLayout->addWidget(tlKOATUU, 1);
+
+    grdSchools = new SchoolList(DM.mdSchools, splitter);
+    grdSchools->setCaption(QStringLiteral("Навчальний заклад"));
+    splitter->addWidget(territory);
+    splitter->addWidget(grdSchools);
+    splitter->setSizes({215, 833 - 215});
+    upperArea()->addWidget(splitter, 1);
+
+    connect(tlKOATUU->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TfrmSchool::tlKOATUUFocusedNodeChanged);
+    connect(m_tree, &QAbstractItemModel::modelReset, this, [this] { tlKOATUU->focusTableRow(); });
+    setTabOrder(tlKOATUU, grdSchools->edFilter);
+    setTabOrder(grdSchools->edFilter, grdSchools->viewSchools);
+}
+
+TfrmSchool::~TfrmSchool() = default;
+
+void TfrmSchool::prepare(const QVariant &AValue, const QString &ARegID)
+{
+    WaitWindowScope wait(DM, QStringLiteral("Завантаження довідника"));
+    {
+        // The tree rebuilds once, when the scope ends, also on failure; it then focuses the
+        // unit at the table's row, and the focus handler fills the list for it.
+        TableControlsDisabled quiet(DM.mdKOATUU);
+        DM.KOATUUTopLevels = true;
+        DM.mdKOATUU.setFiltered(false);
+        DM.mdKOATUU.setFiltered(true);
+        positionTree(AValue, ARegID);
+        runPreparationSeam();
+    }
+    if (AValue.isNull() || !DM.mdSchools.locate(QStringLiteral("EOID"), AValue))
+        DM.mdSchools.first();
+    grdSchools->showTableRow();
+    const QModelIndex focused = tlKOATUU->currentIndex().siblingAtColumn(0);
+    const bool noRegionYet = AValue.isNull() && ARegID == QLatin1String("00");
+    if (focused.isValid() && m_tree->rowCount(focused) > 0 && !noRegionYet)
+        tlKOATUU->expand(focused);
+}
+
+void TfrmSchool::positionTree(const QVariant &AValue, const QString &ARegID)
+{
+    if (!AValue.isNull()) {
+        // Searched among the establishments the list showed last time, as the list would be.
+        const QVariant place =
+            DM.mdSchools.lookup(QStringLiteral("EOID"), AValue, QStringLiteral("TerPlace"));
+        if (!place.isNull())
+            DM.mdKOATUU.locate(QStringLiteral("TerID"),
+                               place.toString().left(5) + QStringLiteral("00000"));
+    } else if (!ARegID.isEmpty()) {
+        DM.mdKOATUU.locate(QStringLiteral("TerID"), ARegID + QStringLiteral("00000000"));
+    }
+}
+
+void TfrmSchool::tlKOATUUFocusedNodeChanged()
+{
+    const QModelIndex node = tlKOATUU->currentIndex();
+    if (!node.isValid())
+        return;
+    DM.mdKOATUU.moveTo(m_tree->visibleRowOf(node));
+    WaitCursor hourglass;
+    ControlsDisabled busy({tlKOATUU, grdSchools}, {grdSchools, tlKOATUU});
+    TableControlsDisabled quiet(DM.mdSchools);
+    DM.SchoolTerMask = DM.mdKOATUU.value(QStringLiteral("TerMask")).toString();
+    DM.mdSchools.setFiltered(false);
+    DM.mdSchools.setFiltered(true);
+}
+
+void TfrmSchool::setPrisonCaptions()
+{
+    lbTerritory->setText(QStringLiteral("Оберіть місцезнаходження установи"));
+    tlKOATUU->setAccessibleName(lbTerritory->text());
+    grdSchools->setCaption(QStringLiteral("Оберіть установу"));
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+// A loaded data module and the pickers' seams: each test looks at the real form while it is
+// "shown" and presses one of its buttons, instead of running a modal loop.
+
+#include "data/TDM.h"
+#include "pickers/PickerForm.h"
+#include "waitwindow/WaitWindowBackend.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+// Types text as a keyboard does, one key press per character; QTest's own key clicks know only
+// Latin letters.
+inline void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+struct PickerFixture {
+    TDM dm;
+    std::shared_ptr<HeadlessWaitWindow::Record> waitWindow =
+        std::make_shared<HeadlessWaitWindow::Record>();
+
+    PickerFixture()
+    {
+        dm.openAllTables();
+        setWaitWindowBackendFactory(
+            [record = waitWindow] { return std::make_unique<HeadlessWaitWindow>(record); });
+    }
+    ~PickerFixture()
+    {
+        PickerForm::seams() = {};
+        setWaitWindowBackendFactory({});
+    }
+
+    // While the form is up, `look` sees it; then `press` decides which button closes it.
+    template <typename Form>
+    void whenShown(std::function<void(Form &)> look, std::function<QPushButton *(Form &)> press)
+    {
+        PickerForm::seams().runModal = [look, press](PickerForm &shown) {
+            auto &form = static_cast<Form &>(shown);
+            form.show();
+            look(form);
+            QPushButton *button = press(form);
+            if (button)
+                QTest::mouseClick(button, Qt::LeftButton);
+            return form.result();
+        };
+    }
+
+    int waitWindowsCreated() const
+    {
+        std::lock_guard lock(waitWindow->mutex);
+        return waitWindow->windowsCreated;
+    }
+};

@@ -1,0 +1,243 @@
+#include "pickers/TfrmAddress.h"
+#include "pickers/UnitTree.h"
+#include "tests/pickers/PickerFixture.h"
+
+#include <QComboBox>
+#include <QSignalSpy>
+
+namespace {
+
+QString focusedName(TfrmAddress &form)
+{
+    return form.tlKOATUU->currentIndex().data().toString();
+}
+
+QStringList rootNames(TfrmAddress &form)
+{
+    QStringList names;
+    QAbstractItemModel *tree = form.tlKOATUU->model();
+    const int nameColumn =
+        form.tlKOATUU->currentIndex().isValid() ? form.tlKOATUU->currentIndex().column() : 2;
+    for (int row = 0; row < tree->rowCount(); ++row)
+        names << tree->index(row, nameColumn).data().toString();
+    return names;
+}
+
+// Focuses the unit with that name, wherever it is in the tree.
+void focusUnit(TfrmAddress &form, const QString &name)
+{
+    QAbstractItemModel *tree = form.tlKOATUU->model();
+    const QModelIndexList found = tree->match(tree->index(0, 2), Qt::DisplayRole, name, 1,
+                                              Qt::MatchExactly | Qt::MatchRecursive);
+    QVERIFY2(!found.isEmpty(), qPrintable(name));
+    form.tlKOATUU->setCurrentIndex(found.first());
+}
+
+} // namespace
+
+class tst_TfrmAddress : public QObject {
+    Q_OBJECT
+
+private slots:
+    void noRegionOpensAnEmptyTree_data()
+    {
+        QTest::addColumn<QString>("regId");
+        QTest::newRow("empty") << "";
+        QTest::newRow("none chosen") << "00";
+        QTest::newRow("no region") << "99";
+    }
+
+    void noRegionOpensAnEmptyTree()
+    {
+        QFETCH(QString, regId);
+        PickerFixture f;
+        bool looked = false;
+        f.whenShown<TfrmAddress>(
+            [&](TfrmAddress &form) {
+                looked = true;
+                QCOMPARE(form.lcbRegions->currentIndex(), -1);
+                QCOMPARE(form.tlKOATUU->model()->rowCount(), 0);
+                QVERIFY(!form.btnOk->isEnabled());
+                QVERIFY(form.btnCancel->isEnabled() && form.lcbRegions->isEnabled());
+            },
+            [](TfrmAddress &form) { return form.btnOk; });
+        QCOMPARE(TfrmAddress::GetAddress(f.dm, nullptr, QVariant(), regId), QVariant());
+        QVERIFY(looked);
+        QVERIFY(!f.dm.KOATUUTopLevels);
+    }
+
+    void regionOpensOnItsFirstUnit()
+    {
+        PickerFixture f;
+        f.whenShown<TfrmAddress>(
+            [](TfrmAddress &form) {
+                QCOMPARE(form.lcbRegions->currentText(), QString("Автономна Республіка Крим"));
+                // The region's own row does not pass: its cities and districts are the roots.
+                QCOMPARE(rootNames(form),
+                         (QStringList{"м.Сімферополь", "м.Алушта", "Бахчисарайський район"}));
+                QCOMPARE(focusedName(form), QString("м.Сімферополь"));
+                QVERIFY(
+                    form.tlKOATUU->isExpanded(form.tlKOATUU->currentIndex().siblingAtColumn(0)));
+                QVERIFY(!form.btnOk->isEnabled()); // divided into city districts
+            },
+            [](TfrmAddress &form) { return form.btnCancel; });
+        TfrmAddress::GetAddress(f.dm, nullptr, QVariant(), "01");
+    }
+
+    void focusDecidesWhetherTheUnitCanBeChosen_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<bool>("selectable");
+        QTest::newRow("city with city districts") << "м.Сімферополь" << false;
+        QTest::newRow("its city district") << "Залізничний район міста" << true;
+        QTest::newRow("city without districts") << "м.Алушта" << true;
+        QTest::newRow("district") << "Бахчисарайський район" << false;
+        QTest::newRow("village in the district") << "с.Айвове" << true;
+        QTest::newRow("urban-type settlement") << "смт Куйбишеве" << true;
+        QTest::newRow("settlement") << "с-ще Бітумне (смт Гресівське)" << true;
+    }
+
+    void focusDecidesWhetherTheUnitCanBeChosen()
+    {
+        QFETCH(QString, unit);
+        QFETCH(bool, selectable);
+        PickerFixture f;
+        QVariant expanded;
+        f.whenShown<TfrmAddress>(
+            [&](TfrmAddress &form) {
+                focusUnit(form, unit);
+                QCOMPARE(form.btnOk->isEnabled(), selectable);
+                const QModelIndex node = form.tlKOATUU->currentIndex().siblingAtColumn(0);
+                if (form.tlKOATUU->model()->rowCount(node) > 0)
+                    QVERIFY(form.tlKOATUU->isExpanded(node));
+            },
+            [](TfrmAddress &form) { return form.btnOk; });
+        const QVariant chosen = TfrmAddress::GetAddress(f.dm, nullptr, QVariant(), "01");
+        QCOMPARE(chosen.isNull(), !selectable);
+        if (selectable)
+            QCOMPARE(f.dm.mdKOATUU.lookup("TerID", chosen, "TerName").toString(), unit);
+    }
+
+    void recordedPlaceWinsOverTheRegionArgument()
+    {
+        PickerFixture f;
+        f.whenShown<TfrmAddress>(
+            [](TfrmAddress &form) {
+                QCOMPARE(form.lcbRegions->currentText(), QString("м.Севастополь"));
+                QCOMPARE(focusedName(form), QString("с.Орлине"));
+                QVERIFY(form.btnOk->isEnabled());
+            },
+            [](TfrmAddress &form) { return form.btnOk; });
+        QCOMPARE(TfrmAddress::GetAddress(f.dm, nullptr, "8536390701", "01"),
+                 QVariant("8536390701"));
+    }
+
+    void cityDistrictsOfASpecialCityAreRoots()
+    {
+        PickerFixture f;
+        f.whenShown<TfrmAddress>(
+            [](TfrmAddress &form) {
+                QCOMPARE(rootNames(form), QStringList{"Печерський район міста"});
+                QVERIFY(form.btnOk->isEnabled());
+            },
+            [](TfrmAddress &form) { return form.btnOk; });
+        QCOMPARE(TfrmAddress::GetAddress(f.dm, nullptr, QVariant(), "80"), QVariant("8036300000"));
+    }
+
+    void cancelReturnsTheRecordedPlaceAndKeepsTheLastRegion()
+    {
+        PickerFixture f;
+        f.whenShown<TfrmAddress>(
+            [](TfrmAddress &form) {
+                form.lcbRegions->setCurrentIndex(
+                    form.lcbRegions->findText("Автономна Республіка Крим"));
+                emit form.lcbRegions->activated(form.lcbRegions->currentIndex());
+                // Another tree: "Обрати" waits for a selectable unit of it.
+                QCOMPARE(focusedName(form), QString("м.Сімферополь"));
+                QVERIFY(!form.btnOk->isEnabled());
+                focusUnit(form, "м.Алушта");
+                QVERIFY(form.btnOk->isEnabled());
+            },
+            [](TfrmAddress &form) { return form.btnCancel; });
+        QCOMPARE(TfrmAddress::GetAddress(f.dm, nullptr, "8536390701", "85"),
+                 QVariant("8536390701"));
+        QCOMPARE(f.dm.KOATUURegion, QString("01"));
+    }
+
+    void closesOnlyThroughItsButtons_data()
+    {
+        QTest::addColumn<int>("key"); // 0: the window manager's close
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("Enter presses Обрати") << int(Qt::Key_Return) << true << true;
+        QTest::newRow("Esc presses Відмовитися") << int(Qt::Key_Escape) << true << false;
+        QTest::newRow("window manager's close") << 0 << false << false;
+    }
+
+    void closesOnlyThroughItsButtons()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        QFETCH(bool, chosen);
+        PickerFixture f;
+        f.whenShown<TfrmAddress>(
+            [&](TfrmAddress &form) {
+                focusUnit(form, "м.Алушта");
+                form.tlKOATUU->setFocus();
+                if (key)
+                    QTest::keyClick(form.tlKOATUU, Qt::Key(key));
+                else
+                    form.close();
+                QCOMPARE(form.isVisible(), !closes);
+                QCOMPARE(form.CanCloseForm, closes);
+            },
+            [](TfrmAddress &) { return nullptr; });
+        const QVariant result = TfrmAddress::GetAddress(f.dm, nullptr, "0120480401", "01");
+        QCOMPARE(result, chosen ? QVariant("0110300000") : QVariant("0120480401"));
+    }
+
+    void typingFindsAUnitDeepInTheTree()
+    {
+        PickerFixture f;
+        f.whenShown<TfrmAddress>(
+            [](TfrmAddress &form) {
+                form.tlKOATUU->setFocus();
+                typeText(form.tlKOATUU, "с.ай");
+                QCOMPARE(focusedName(form), QString("с.Айвове"));
+                QVERIFY(form.tlKOATUU->isExpanded(form.tlKOATUU->currentIndex().parent()));
+                QVERIFY(form.btnOk->isEnabled());
+            },
+            [](TfrmAddress &form) { return form.btnOk; });
+        QCOMPARE(TfrmAddress::GetAddress(f.dm, nullptr, QVariant(), "01"), QVariant("0120480401"));
+    }
+
+    void waitWindowShowsWhileThePreparationIsLong()
+    {
+        PickerFixture f;
+        PickerForm::seams().duringPreparation = [&](PickerForm &) {
+            QTRY_VERIFY(f.waitWindowsCreated() > 0); // the owner is busy; the window comes
+        };
+        f.whenShown<TfrmAddress>([&](TfrmAddress &) { QVERIFY(!f.dm.wtWait.Window()); },
+                                 [](TfrmAddress &form) { return form.btnCancel; });
+        TfrmAddress::GetAddress(f.dm, nullptr, QVariant(), "01");
+        QVERIFY(f.waitWindowsCreated() > 0);
+    }
+
+    void failedPreparationHidesTheWaitWindowAndFreesTheForm()
+    {
+        PickerFixture f;
+        PickerForm::seams().duringPreparation = [](PickerForm &) {
+            throw std::runtime_error("broken");
+        };
+        f.whenShown<TfrmAddress>([](TfrmAddress &) { QFAIL("shown after a failure"); },
+                                 [](TfrmAddress &form) { return form.btnCancel; });
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 TfrmAddress::GetAddress(f.dm, nullptr, QVariant(), "01"));
+        QVERIFY(!f.dm.wtWait.Window());
+        for (QWidget *window : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<TfrmAddress *>(window));
+    }
+};
+
+QTEST_MAIN(tst_TfrmAddress)
+#include "tst_TfrmAddress.moc"
