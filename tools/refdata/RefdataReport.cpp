@@ -7,8 +7,8 @@
 
 namespace {
 
-// The figures and rows the program's data was specified with, to set ours beside.
-const QMap<int, int> kSpecifiedRowsPerType{{0, 27},  {1, 456},   {2, 490}, {3, 114},
+// The reference counts and rows the program's tables are expected to hold, to set ours beside.
+const QMap<int, int> kReferenceRowsPerType{{0, 27},  {1, 456},   {2, 490}, {3, 114},
                                            {4, 889}, {5, 27215}, {6, 1325}};
 const char *const kTypeNames[] = {
     "region",          "city", "district", "city district", "urban-type settlement", "village",
@@ -16,7 +16,7 @@ const char *const kTypeNames[] = {
 const struct {
     const char *id;
     const char *name;
-} kTellingNames[] = {
+} kReferenceTellingNames[] = {
     {"0110100000", "м.Сімферополь"},         {"0110165300", "смт Аерофлотське"},
     {"0110390901", "с.Ізобільне"},           {"0110165601", "с-ще Бітумне (смт Гресівське)"},
     {"0120400000", "Бахчисарайський район"}, {"0110136300", "Залізничний район міста"}};
@@ -30,30 +30,30 @@ RefdataReport makeReport(const KoatuuTable &koatuu, const SchoolTable &schools)
     QString text;
     QTextStream out(&text);
 
-    out << "Territorial units: " << koatuu.units.size() << " (specified 30516)\n";
+    out << "Territorial units: " << koatuu.units.size() << " (reference 30516)\n";
     QMap<int, int> perType;
     for (const TerUnit &unit : koatuu.units)
         ++perType[unit.terType];
-    for (auto it = kSpecifiedRowsPerType.cbegin(); it != kSpecifiedRowsPerType.cend(); ++it)
+    for (auto it = kReferenceRowsPerType.cbegin(); it != kReferenceRowsPerType.cend(); ++it)
         out << "  type " << it.key() << " " << kTypeNames[it.key()] << ": "
-            << perType.value(it.key()) << " (specified " << it.value() << ")\n";
+            << perType.value(it.key()) << " (reference " << it.value() << ")\n";
 
-    out << "Names that differ from the specified telling rows (kept as the source has them):\n";
-    for (const auto &telling : kTellingNames) {
+    out << "Names that differ from the reference telling rows (kept as the source has them):\n";
+    for (const auto &telling : kReferenceTellingNames) {
         const TerUnit *unit = koatuu.find(QString::fromLatin1(telling.id));
         const QString name = unit ? unit->terName : QStringLiteral("<missing>");
         if (name != QString::fromUtf8(telling.name))
-            out << "  " << telling.id << ": " << name << " (specified " << telling.name << ")\n";
+            out << "  " << telling.id << ": " << name << " (reference " << telling.name << ")\n";
     }
 
-    const QStringList specified = districtCityCodes();
+    const QStringList listed = districtCityCodes();
     const QStringList found = citiesWithDistricts(koatuu);
     out << "Cities with city districts: " << found.size() << " (DistrictCities holds "
-        << specified.size() << ")\n";
+        << listed.size() << ")\n";
     for (const QString &code : found)
-        if (!specified.contains(code))
+        if (!listed.contains(code))
             out << "  not in DistrictCities: " << code << "\n";
-    for (const QString &code : specified)
+    for (const QString &code : listed)
         if (!found.contains(code))
             out << "  in DistrictCities but without districts: " << code << "\n";
 
@@ -63,8 +63,8 @@ RefdataReport makeReport(const KoatuuTable &koatuu, const SchoolTable &schools)
         prisons += school.isPrison;
         ++perRegion[school.terPlace.left(2)];
     }
-    out << "Establishments: " << schools.schools.size() << " (specified 12586), of them " << prisons
-        << " penal institutions (specified 150)\n";
+    out << "Establishments: " << schools.schools.size() << " (reference 12586), of them " << prisons
+        << " penal institutions (reference 150)\n";
     out << "  mapped to a settlement: " << schools.mapped.value(Precision::Settlement) << "\n";
     out << "  mapped to a city: " << schools.mapped.value(Precision::City) << "\n";
     out << "  mapped to a district of Kyiv: " << schools.mapped.value(Precision::KyivDistrict)
