@@ -1,4 +1,5 @@
 #include "tools/refdata/NameCase.h"
+#include "tools/refdata/SchoolNames.h"
 #include "tools/refdata/Schools.h"
 
 #include <QProcess>

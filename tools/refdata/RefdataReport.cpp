@@ -1,6 +1,7 @@
 #include "tools/refdata/RefdataReport.h"
 
 #include "data/DistrictCities.h"
+#include "tools/refdata/SchoolNames.h"
 
 #include <QMap>
 #include <QTextStream>
@@ -20,6 +21,69 @@ const struct {
     {"0110100000", "м.Сімферополь"},         {"0110165300", "смт Аерофлотське"},
     {"0110390901", "с.Ізобільне"},           {"0110165601", "с-ще Бітумне (смт Гресівське)"},
     {"0120400000", "Бахчисарайський район"}, {"0110136300", "Залізничний район міста"}};
+
+QString share(int part, int whole)
+{
+    return QStringLiteral("%1 of %2 open (%3 %)")
+        .arg(part)
+        .arg(whole)
+        .arg(whole ? 100.0 * part / whole : 0.0, 0, 'f', 2);
+}
+
+QMap<QString, QVector<DroppedSchool>> droppedPerRegion(const SchoolTable &schools)
+{
+    QMap<QString, QVector<DroppedSchool>> perRegion;
+    for (const DroppedSchool &dropped : schools.dropped)
+        perRegion[dropped.school.region] << dropped;
+    return perRegion;
+}
+
+QString schoolLine(const RawSchool &school)
+{
+    return school.territory.simplified() + QStringLiteral(" | ") + cleanName(school.name);
+}
+
+void writePlacements(QTextStream &out, const SchoolTable &schools)
+{
+    int open = 0;
+    for (const int count : schools.openPerRegion)
+        open += count;
+    out << "  placed by the settlement: " << schools.mapped.value(Precision::Settlement) << "\n";
+    out << "  placed by the city: " << schools.mapped.value(Precision::City) << "\n";
+    out << "  placed by the city district: " << schools.mapped.value(Precision::KyivDistrict)
+        << "\n";
+    out << "  placed at the district (fallback): " << schools.mapped.value(Precision::District)
+        << "\n";
+    out << "  left out as closed or suspended: " << schools.closed.size() << "\n";
+    out << "  dropped, no place found: " << share(schools.dropped.size(), open) << "\n";
+    QString worst;
+    double worstShare = -1;
+    const auto perRegion = droppedPerRegion(schools);
+    for (auto it = schools.openPerRegion.cbegin(); it != schools.openPerRegion.cend(); ++it) {
+        const double regionShare = double(perRegion.value(it.key()).size()) / it.value();
+        if (regionShare > worstShare) {
+            worstShare = regionShare;
+            worst = it.key() + QStringLiteral(", ")
+                    + share(perRegion.value(it.key()).size(), it.value());
+        }
+    }
+    out << "  dropped in the worst region: " << worst << "\n";
+}
+
+void writeLeftOut(QTextStream &out, const SchoolTable &schools)
+{
+    out << "Left out as closed or suspended:\n";
+    for (const RawSchool &school : schools.closed)
+        out << "  " << school.region << " | " << schoolLine(school) << "\n";
+    out << "Dropped establishments, by region:\n";
+    const auto perRegion = droppedPerRegion(schools);
+    for (auto it = perRegion.cbegin(); it != perRegion.cend(); ++it) {
+        out << "  " << it.key() << ": " << share(it.value().size(), schools.openPerRegion[it.key()])
+            << "\n";
+        for (const DroppedSchool &dropped : it.value())
+            out << "    " << schoolLine(dropped.school) << ": " << dropped.reason << "\n";
+    }
+}
 
 } // namespace
 
@@ -65,13 +129,7 @@ RefdataReport makeReport(const KoatuuTable &koatuu, const SchoolTable &schools)
     }
     out << "Establishments: " << schools.schools.size() << " (reference 12586), of them " << prisons
         << " penal institutions (reference 150)\n";
-    out << "  mapped to a settlement: " << schools.mapped.value(Precision::Settlement) << "\n";
-    out << "  mapped to a city: " << schools.mapped.value(Precision::City) << "\n";
-    out << "  mapped to a district of Kyiv: " << schools.mapped.value(Precision::KyivDistrict)
-        << "\n";
-    out << "  mapped to a district of a region: " << schools.mapped.value(Precision::District)
-        << "\n";
-    out << "  dropped, no place found: " << schools.dropped.size() << "\n";
+    writePlacements(out, schools);
     out << "Establishments per region:";
     QStringList without;
     for (const TerUnit &unit : koatuu.units) {
@@ -87,9 +145,7 @@ RefdataReport makeReport(const KoatuuTable &koatuu, const SchoolTable &schools)
     out << "Notes:\n";
     for (const QString &note : koatuu.notes)
         out << "  " << note << "\n";
-    out << "Dropped establishments (first 40):\n";
-    for (const QString &line : schools.dropped.mid(0, 40))
-        out << "  " << line << "\n";
+    writeLeftOut(out, schools);
     out << "Broken invariants: " << (report.broken.isEmpty() ? "none" : "") << "\n";
     for (const QString &line : report.broken)
         out << "  " << line << "\n";

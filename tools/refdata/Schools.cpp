@@ -1,7 +1,9 @@
 #include "tools/refdata/Schools.h"
 
 #include "tools/refdata/NameCase.h"
+#include "tools/refdata/PlaceWords.h"
 #include "tools/refdata/Renames.h"
+#include "tools/refdata/SchoolNames.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -13,58 +15,6 @@ namespace {
 
 // Fixed, so that every build names every establishment with the same identifier.
 const QUuid kNamespace(QStringLiteral("{6F1D3C1E-2A55-4D7B-9C43-1B0E5A7D2014}"));
-
-bool isSettlement(const TerUnit &unit)
-{
-    return unit.terType == 1 || unit.terType >= 4;
-}
-
-QStringList wordsOf(const QString &text)
-{
-    static const QRegularExpression separators(QStringLiteral("[^\\w'\\-]+"),
-                                               QRegularExpression::UseUnicodePropertiesOption);
-    return comparable(text).split(separators, Qt::SkipEmptyParts);
-}
-
-bool isPlaceAdjective(const QString &word)
-{
-    static const QRegularExpression adjective(
-        QStringLiteral("(ськ|цьк|зьк)(а|ий|е|ої|ого|ому|ій|ої)$"));
-    return adjective.match(word).hasMatch();
-}
-
-// Adjectives that name the owner of a school ("Горохівської районної ради"), not its place.
-bool namesOwner(const QString &nextWord)
-{
-    static const char *const owners[] = {"район", "р-н",  "міськ", "селищ",        "сільськ",
-                                         "облас", "ради", "отг",   "територіальн", "об'єднан"};
-    for (const char *owner : owners)
-        if (nextWord.startsWith(QString::fromUtf8(owner)))
-            return true;
-    return false;
-}
-
-qsizetype commonPrefix(const QString &a, const QString &b)
-{
-    qsizetype n = 0;
-    while (n < a.size() && n < b.size() && a[n] == b[n])
-        ++n;
-    return n;
-}
-
-// Whether a word of a name is the place's own name or the adjective made from it
-// ("таверівська" for Таверівка, "ізобільненська" for Ізобільне).
-bool wordNamesPlace(const QString &word, bool wordIsAdjective, const QString &bare)
-{
-    if (word == bare)
-        return true;
-    if (!wordIsAdjective || bare.contains(QLatin1Char(' ')))
-        return false;
-    // The adjective keeps the name's stem; its ending may change a vowel or two
-    // ("Апостолове" gives "апостолівська", "Мена" gives "менська").
-    const qsizetype shared = commonPrefix(word, bare);
-    return shared >= std::max<qsizetype>(3, bare.size() - 3) && word.size() - shared <= 7;
-}
 
 // District names written short or misspelt in the registry.
 QString districtSpelling(const QString &territory)
@@ -80,48 +30,25 @@ QString districtSpelling(const QString &territory)
     return text;
 }
 
-QString firstWord(const QString &text)
-{
-    const QStringList words = wordsOf(text);
-    return words.isEmpty() ? QString() : words.first();
-}
-
 } // namespace
 
-QString cleanName(const QString &name)
+const TerUnit *mostImportant(const QVector<const TerUnit *> &scope,
+                             const std::function<bool(const TerUnit &)> &fits)
 {
-    QString clean = name;
-    clean.replace(QStringLiteral("_x000D_"), QStringLiteral(" "));
-    clean.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    clean.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return clean.simplified();
-}
-
-int eoTypeOfName(const QString &name)
-{
-    const QString n = comparable(name);
-    const bool boarding = n.contains(QStringLiteral("інтернат"));
-    if (n.contains(QStringLiteral("соціальної реабілітації")))
-        return 12;
-    if (n.contains(QStringLiteral("вечірн")) || n.contains(QStringLiteral("змінн")))
-        return 13;
-    if (n.contains(QStringLiteral("санаторн")))
-        return 7;
-    if (n.contains(QStringLiteral("спеціальн")))
-        return boarding ? 6 : 5;
-    if (n.contains(QStringLiteral("спеціалізован")))
-        return boarding ? 4 : 3;
-    if (n.contains(QStringLiteral("нвк")) || n.contains(QStringLiteral("навчально-виховн")))
-        return 11;
-    if (n.contains(QStringLiteral("гімназі")))
-        return 8;
-    if (n.contains(QStringLiteral("ліце")))
-        return 9;
-    if (n.contains(QStringLiteral("колегіум")))
-        return 10;
-    if (n.contains(QStringLiteral("колеж")))
-        return 15;
-    return boarding ? 2 : 1;
+    for (const QVector<int> &types : {QVector<int>{1}, QVector<int>{4}, QVector<int>{5, 6}}) {
+        const TerUnit *only = nullptr;
+        int count = 0;
+        for (const TerUnit *unit : scope)
+            if (types.contains(unit->terType) && fits(*unit)) {
+                only = unit;
+                ++count;
+            }
+        if (count == 1)
+            return only;
+        if (count > 1)
+            return nullptr;
+    }
+    return nullptr;
 }
 
 SchoolMapper::SchoolMapper(const KoatuuTable &koatuu)
@@ -131,6 +58,8 @@ SchoolMapper::SchoolMapper(const KoatuuTable &koatuu)
         if (unit.parentId != unit.terId)
             m_children[unit.parentId].append(&unit);
         m_regionUnits[unit.regId].append(&unit);
+        if (unit.isSettlement())
+            m_stems.insert(&unit, stemsOfPlace(unit.matchKey));
         if (unit.terType == 0)
             m_regionKeys.append({comparable(unit.terName).remove(QLatin1Char(' ')), unit.regId});
     }
@@ -211,50 +140,19 @@ const TerUnit *SchoolMapper::kyivDistrict(const QString &territory) const
 const TerUnit *SchoolMapper::communityCentre(const QString &regionId,
                                              const QString &territory) const
 {
-    QString text = territory;
-    QString districtHint;
-    static const QRegularExpression bracket(QStringLiteral("\\(([^)]*)\\)"));
-    const auto hint = bracket.match(text);
-    if (hint.hasMatch()) {
-        districtHint = hint.captured(1);
-        text.remove(bracket);
-    }
-    static const QRegularExpression ofDistrict(QStringLiteral("(\\S+)\\s+району"));
-    const auto genitive = ofDistrict.match(text);
-    if (districtHint.isEmpty() && genitive.hasMatch()) {
-        districtHint = genitive.captured(1);
-        text.remove(genitive.capturedStart(), genitive.capturedLength());
-    }
-    text.replace(QStringLiteral("ОТГ"), QStringLiteral(" "));
-    // "ОТГ м. Тлумач", "ОТГ смт Заболотів", "м. Лозова (ОТГ)": the centre is named outright.
-    static const QRegularExpression named(QStringLiteral("(?:^|\\s)(?:м|смт|с)\\.?\\s+(\\S+)"));
-    const auto outright = named.match(comparable(text));
-    const QString word = outright.hasMatch() ? outright.captured(1) : firstWord(text);
-    if (word.isEmpty())
+    const CommunityName community = parseCommunity(territory);
+    if (community.word.isEmpty())
         return nullptr;
-
     QVector<const TerUnit *> scope;
-    if (const TerUnit *d = districtHint.isEmpty() ? nullptr : district(regionId, districtHint))
+    if (const TerUnit *d =
+            community.districtHint.isEmpty() ? nullptr : district(regionId, community.districtHint))
         scope = childrenOf(d->terId);
     else
         scope = m_regionUnits.value(regionId);
-
-    // The most important settlement of that name: a city before a town before a village.
-    const bool adjective = isPlaceAdjective(word);
-    for (const QVector<int> &types : {QVector<int>{1}, QVector<int>{4}, QVector<int>{5, 6}}) {
-        const TerUnit *only = nullptr;
-        int count = 0;
-        for (const TerUnit *unit : scope)
-            if (types.contains(unit->terType) && wordNamesPlace(word, adjective, unit->matchKey)) {
-                only = unit;
-                ++count;
-            }
-        if (count == 1)
-            return only;
-        if (count > 1)
-            return nullptr;
-    }
-    return nullptr;
+    const bool adjective = isPlaceAdjective(community.word);
+    return mostImportant(scope, [&](const TerUnit &unit) {
+        return wordNamesPlace(community.word, adjective, unit.matchKey);
+    });
 }
 
 const TerUnit *SchoolMapper::namedSettlement(const QString &schoolName,
@@ -278,7 +176,7 @@ const TerUnit *SchoolMapper::namedSettlement(const QString &schoolName,
         const TerUnit *only = nullptr;
         int count = 0;
         for (const TerUnit *unit : candidates) {
-            if (!isSettlement(*unit))
+            if (!unit->isSettlement())
                 continue;
             const QString bare = unit->matchKey;
             for (const QString &spelling : spellings)
@@ -300,9 +198,16 @@ Placement SchoolMapper::place(const RawSchool &school) const
 {
     const QString regionId = regionIdOf(school.region);
     if (regionId.isEmpty())
-        return {};
-    const QString type = school.territoryType.trimmed();
+        return Placement::none(QStringLiteral("unknown region"));
+    // The looser reading only ever places what the first one leaves: an establishment's EOID
+    // derives from its place, and registrations saved with the old tables must still find it.
+    const Placement byTerritory = placeByTerritory(regionId, school);
+    return byTerritory.unit ? byTerritory : placeByEvidence(regionId, school);
+}
 
+Placement SchoolMapper::placeByTerritory(const QString &regionId, const RawSchool &school) const
+{
+    const QString type = school.territoryType.trimmed();
     if (regionId == QLatin1String("80")) {
         if (const TerUnit *d = kyivDistrict(school.territory))
             return {d, Precision::KyivDistrict};
@@ -344,11 +249,14 @@ SchoolTable buildSchools(const KoatuuTable &koatuu, const QVector<RawSchool> &ra
     SchoolTable table;
     const SchoolMapper mapper(koatuu);
     for (const RawSchool &rawSchool : raw) {
+        if (isClosed(rawSchool.name)) {
+            table.closed << rawSchool;
+            continue;
+        }
+        ++table.openPerRegion[rawSchool.region];
         const Placement placement = mapper.place(rawSchool);
         if (!placement.unit) {
-            table.dropped << QStringLiteral("%1 | %2 | %3")
-                                 .arg(rawSchool.region, rawSchool.territory.simplified(),
-                                      cleanName(rawSchool.name));
+            table.dropped << DroppedSchool{rawSchool, placement.reason};
             continue;
         }
         ++table.mapped[placement.precision];

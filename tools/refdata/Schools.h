@@ -4,6 +4,8 @@
 
 #include <QMap>
 
+#include <functional>
+
 // One school of the registry as published.
 struct RawSchool {
     QString region;        // "Полтавська", "м.Київ"
@@ -29,17 +31,43 @@ struct School {
 
 enum class Precision { Settlement, City, KyivDistrict, District };
 
+struct DroppedSchool {
+    RawSchool school;
+    QString reason;
+};
+
 struct SchoolTable {
     QVector<School> schools; // ordered by TerPlace, then EOName
     QMap<Precision, int> mapped;
-    QStringList dropped; // "region | territory | name" of every school that found no place
+    QVector<DroppedSchool> dropped;   // open schools that found no place
+    QVector<RawSchool> closed;        // left out: closed or suspended
+    QMap<QString, int> openPerRegion; // by the registry's region name, placed or not
 };
 
-// Where a school lies: the most precise unit its region, territory and name allow.
+// Where a school lies: the most precise unit its region, territory and name allow; or, when
+// none, why not.
 struct Placement {
+    Placement() = default;
+    Placement(const TerUnit *unit, Precision precision)
+        : unit(unit)
+        , precision(precision)
+    {}
+    static Placement none(const QString &reason)
+    {
+        Placement placement;
+        placement.reason = reason;
+        return placement;
+    }
+
     const TerUnit *unit = nullptr;
     Precision precision = Precision::District;
+    QString reason;
 };
+
+// The one unit of the most important kind that fits (a city before a town before a village),
+// or none when two of that kind fit.
+const TerUnit *mostImportant(const QVector<const TerUnit *> &scope,
+                             const std::function<bool(const TerUnit &)> &fits);
 
 class SchoolMapper {
 public:
@@ -48,6 +76,19 @@ public:
     Placement place(const RawSchool &school) const;
 
 private:
+    // The reading the tables have always been built with: territory first, then the name.
+    Placement placeByTerritory(const QString &regionId, const RawSchool &school) const;
+    // What the registry says beyond that, for the schools it leaves without a place: the
+    // settlement in the school's name, the community's name by its stem, the district named
+    // beside the community.
+    Placement placeByEvidence(const QString &regionId, const RawSchool &school) const;
+    QVector<const TerUnit *> districtsBeside(const QString &regionId,
+                                             const QString &territory) const;
+    const TerUnit *centreByStem(const QString &word, const QVector<const TerUnit *> &scope) const;
+    // Every unit among `candidates` that the first place-naming word of the name fits.
+    QVector<const TerUnit *> settlementsNamed(const QString &schoolName,
+                                              const QVector<const TerUnit *> &candidates) const;
+    QVector<const TerUnit *> unitsWithin(const QVector<const TerUnit *> &areas) const;
     QString regionIdOf(const QString &regionName) const;
     const TerUnit *district(const QString &regionId, const QString &territory) const;
     const TerUnit *city(const QString &regionId, const QString &territory) const;
@@ -61,12 +102,9 @@ private:
     const KoatuuTable &m_koatuu;
     QHash<QString, QVector<const TerUnit *>> m_children;
     QHash<QString, QVector<const TerUnit *>> m_regionUnits;
-    QVector<QPair<QString, QString>> m_regionKeys;     // region name key, RegID
-    mutable QHash<QString, const TerUnit *> m_centres; // community centres found so far
+    QVector<QPair<QString, QString>> m_regionKeys; // region name key, RegID
+    QHash<const TerUnit *, QStringList> m_stems;   // of every settlement, see stemsOfPlace
 };
-
-int eoTypeOfName(const QString &name);
-QString cleanName(const QString &name);
 
 // Maps, names and numbers the registry, and adds the establishments we supply ourselves.
 SchoolTable buildSchools(const KoatuuTable &koatuu, const QVector<RawSchool> &raw,

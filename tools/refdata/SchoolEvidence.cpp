@@ -1,0 +1,130 @@
+// The looser reading of the registry, for the schools the territory alone does not place.
+#include "tools/refdata/PlaceWords.h"
+#include "tools/refdata/Schools.h"
+
+#include <QSet>
+
+namespace {
+
+QString namesOf(const QVector<const TerUnit *> &units)
+{
+    QStringList names;
+    for (const TerUnit *unit : units)
+        names << unit->terName;
+    return names.join(QStringLiteral(", "));
+}
+
+// Words of a district hint that are not names: "Липов і Оратів р-н", "(Луцький та Горохівський
+// райони)".
+bool isHintFiller(const QString &word)
+{
+    return word.size() < 4 || word.startsWith(QStringLiteral("район"))
+           || word == QLatin1String("р-н") || word == QLatin1String("отг");
+}
+
+} // namespace
+
+QVector<const TerUnit *> SchoolMapper::districtsBeside(const QString &regionId,
+                                                       const QString &territory) const
+{
+    const QVector<const TerUnit *> districts = childrenOf(regionId + QStringLiteral("00000000"));
+    QVector<const TerUnit *> named;
+    for (const QString &word : wordsOf(parseCommunity(territory).districtHint)) {
+        if (isHintFiller(word))
+            continue;
+        const TerUnit *found = district(regionId, word);
+        // Written short: "Козятин р-н", "Калин р-н".
+        for (const TerUnit *unit : districts)
+            if (!found && unit->terType == 2 && unit->matchKey.startsWith(word))
+                found = unit;
+        if (found && !named.contains(found))
+            named << found;
+    }
+    return named;
+}
+
+const TerUnit *SchoolMapper::centreByStem(const QString &word,
+                                          const QVector<const TerUnit *> &scope) const
+{
+    const QStringList stems = stemsOfAdjective(word);
+    return mostImportant(scope, [&](const TerUnit &unit) {
+        return unit.matchKey == word || stemsMeet(stems, m_stems.value(&unit));
+    });
+}
+
+QVector<const TerUnit *> SchoolMapper::unitsWithin(const QVector<const TerUnit *> &areas) const
+{
+    QVector<const TerUnit *> units = areas;
+    for (const TerUnit *area : areas)
+        units += childrenOf(area->terId);
+    return units;
+}
+
+QVector<const TerUnit *>
+SchoolMapper::settlementsNamed(const QString &schoolName,
+                               const QVector<const TerUnit *> &candidates) const
+{
+    static const QStringList markers{
+        QStringLiteral("с"),    QStringLiteral("с."),     QStringLiteral("смт"),
+        QStringLiteral("м"),    QStringLiteral("села"),   QStringLiteral("селища"),
+        QStringLiteral("с-ще"), QStringLiteral("селище"), QStringLiteral("село")};
+    const QStringList words = wordsOf(schoolName);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString &word = words[i];
+        const bool afterMarker = i > 0 && markers.contains(words[i - 1]);
+        const bool adjective =
+            isPlaceAdjective(word) && !(i + 1 < words.size() && namesOwner(words[i + 1]));
+        if (!afterMarker && !adjective)
+            continue;
+        const QString twoWords = i + 1 < words.size() ? word + u' ' + words[i + 1] : QString();
+        const QStringList stems = adjective ? stemsOfAdjective(word) : QStringList();
+        QVector<const TerUnit *> fitting;
+        for (const TerUnit *unit : candidates) {
+            const QString &bare = unit->matchKey;
+            if (!unit->isSettlement())
+                continue;
+            if (afterMarker
+                    ? (word == bare || twoWords == bare)
+                    : (wordNamesPlace(word, true, bare) || stemsMeet(stems, m_stems.value(unit))))
+                fitting << unit;
+        }
+        if (!fitting.isEmpty())
+            return fitting;
+    }
+    return {};
+}
+
+Placement SchoolMapper::placeByEvidence(const QString &regionId, const RawSchool &school) const
+{
+    QVector<const TerUnit *> areas = districtsBeside(regionId, school.territory);
+    const QVector<const TerUnit *> scope =
+        areas.isEmpty() ? m_regionUnits.value(regionId) : unitsWithin(areas);
+    if (areas.isEmpty()) {
+        const CommunityName community = parseCommunity(school.territory);
+        if (const TerUnit *centre = centreByStem(community.word, scope)) {
+            const TerUnit *parent = m_koatuu.find(centre->parentId);
+            areas << (parent && parent->terType == 2 ? parent : centre);
+        }
+    }
+    const QVector<const TerUnit *> named =
+        settlementsNamed(school.name, areas.isEmpty() ? scope : unitsWithin(areas));
+    if (named.size() == 1)
+        return {named.first(), Precision::Settlement};
+
+    // Never a guess between two places: their common district, when they have one.
+    QSet<QString> parents;
+    for (const TerUnit *unit : named)
+        parents << unit->parentId;
+    const TerUnit *common = parents.size() == 1 ? m_koatuu.find(*parents.begin()) : nullptr;
+    if (common && common->terType == 2)
+        return {common, Precision::District};
+    if (!named.isEmpty())
+        return Placement::none(QStringLiteral("the name fits %1").arg(namesOf(named)));
+
+    if (areas.size() == 1)
+        return {areas.first(), areas.first()->terType == 2 ? Precision::District : Precision::City};
+    if (areas.size() > 1)
+        return Placement::none(QStringLiteral("no settlement named, and the community lies in %1")
+                                   .arg(namesOf(areas)));
+    return Placement::none(QStringLiteral("no settlement named, and no place for the territory"));
+}
