@@ -44,10 +44,10 @@ QStringList adjectiveBodies(const QString &adjective)
     if (!match.hasMatch())
         return {};
     QString body = match.captured(1);
-    if (match.captured(2) != QLatin1String("ськ"))
+    if (match.captured(2) != QStringLiteral("ськ"))
         body += u'ц';
     // "кунківська" from Кунка: the suffix -ів- may belong to the adjective alone.
-    if (body.endsWith(QLatin1String("ів")))
+    if (body.endsWith(QStringLiteral("ів")))
         return {body, body.chopped(2)};
     return {body};
 }
@@ -57,11 +57,11 @@ QStringList bodiesOfNoun(const QString &word)
 {
     if (isPlaceAdjective(word))
         return adjectiveBodies(word);
-    if (word.endsWith(QLatin1String("ка")) || word.endsWith(QLatin1String("ки")))
+    if (word.endsWith(QStringLiteral("ка")) || word.endsWith(QStringLiteral("ки")))
         return {word.chopped(2), word.chopped(1)}; // Таверівка, Кунка
-    if (word.endsWith(QLatin1String("ець")))
+    if (word.endsWith(QStringLiteral("ець")))
         return {word, word.chopped(3) + u'ц'}; // Лисець gives "лисецька"
-    if (word.endsWith(QLatin1String("не")))
+    if (word.endsWith(QStringLiteral("не")))
         return {word.chopped(1), word.chopped(1) + QStringLiteral("ен")}; // Благодатне
     if (endsWithVowel(word))
         return {word.chopped(1)};
@@ -144,7 +144,9 @@ bool wordNamesPlace(const QString &word, bool wordIsAdjective, const QString &ba
 QStringList stemsOfPlace(const QString &bare)
 {
     static const QRegularExpression parts(QStringLiteral("[ \\-]+"));
-    const QStringList words = bare.split(parts, Qt::SkipEmptyParts);
+    static const QRegularExpression note(QStringLiteral("\\(.*"));
+    // "Велика Білозерка(частина 1 села)": the note names no place.
+    const QStringList words = QString(bare).remove(note).split(parts, Qt::SkipEmptyParts);
     if (words.isEmpty())
         return {};
     QString joined;
@@ -189,5 +191,7 @@ CommunityName parseCommunity(const QString &territory)
     static const QRegularExpression named(QStringLiteral("(?:^|\\s)(?:м|смт|с)\\.?\\s+(\\S+)"));
     const auto outright = named.match(community.text);
     community.word = outright.hasMatch() ? outright.captured(1) : firstWord(text);
+    static const QRegularExpression marker(QStringLiteral("^(.*\\s)?(м|смт|с)(\\.\\s*|\\s+)"));
+    community.outright = QString(community.text).remove(marker).trimmed();
     return community;
 }

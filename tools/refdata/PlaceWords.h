@@ -30,8 +30,9 @@ bool stemsMeet(const QStringList &a, const QStringList &b);
 // A community as the registry names it: "Слобожанська ОТГ (Дніпровський район)", "ОТГ с. Космач",
 // "Миколаївська ОТГ Білопільського району".
 struct CommunityName {
-    QString word; // the word that names the centre
-    QString text; // the name without the district and "ОТГ", comparable
+    QString word;     // the word that names the centre
+    QString text;     // the name without the district and "ОТГ", comparable
+    QString outright; // the centre's name as written after "с.", "м.", or the whole text
     QString districtHint; // "Дніпровський район", "Білопільського"; empty when none is named
 };
 

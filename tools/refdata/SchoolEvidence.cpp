@@ -4,6 +4,8 @@
 
 #include <QSet>
 
+#include <functional>
+
 namespace {
 
 QString namesOf(const QVector<const TerUnit *> &units)
@@ -19,7 +21,7 @@ QString namesOf(const QVector<const TerUnit *> &units)
 bool isHintFiller(const QString &word)
 {
     return word.size() < 4 || word.startsWith(QStringLiteral("район"))
-           || word == QLatin1String("р-н") || word == QLatin1String("отг");
+           || word == QStringLiteral("р-н") || word == QStringLiteral("отг");
 }
 
 } // namespace
@@ -43,12 +45,12 @@ QVector<const TerUnit *> SchoolMapper::districtsBeside(const QString &regionId,
     return named;
 }
 
-const TerUnit *SchoolMapper::centreByStem(const QString &word,
+const TerUnit *SchoolMapper::centreByStem(const CommunityName &community,
                                           const QVector<const TerUnit *> &scope) const
 {
-    const QStringList stems = stemsOfAdjective(word);
+    const QStringList stems = stemsOfAdjective(community.word);
     return mostImportant(scope, [&](const TerUnit &unit) {
-        return unit.matchKey == word || stemsMeet(stems, m_stems.value(&unit));
+        return unit.matchKey == community.outright || stemsMeet(stems, m_stems.value(&unit));
     });
 }
 
@@ -78,18 +80,23 @@ SchoolMapper::settlementsNamed(const QString &schoolName,
             continue;
         const QString twoWords = i + 1 < words.size() ? word + u' ' + words[i + 1] : QString();
         const QStringList stems = adjective ? stemsOfAdjective(word) : QStringList();
-        QVector<const TerUnit *> fitting;
-        for (const TerUnit *unit : candidates) {
-            const QString &bare = unit->matchKey;
-            if (!unit->isSettlement())
-                continue;
-            if (afterMarker
-                    ? (word == bare || twoWords == bare)
-                    : (wordNamesPlace(word, true, bare) || stemsMeet(stems, m_stems.value(unit))))
-                fitting << unit;
+        // The stem rules before the looser likeness of letters, which fits more places.
+        const std::function<bool(const TerUnit &)> readings[] = {
+            [&](const TerUnit &unit) {
+                return afterMarker ? word == unit.matchKey || twoWords == unit.matchKey
+                                   : stemsMeet(stems, m_stems.value(&unit));
+            },
+            [&](const TerUnit &unit) {
+                return !afterMarker && wordNamesPlace(word, true, unit.matchKey);
+            }};
+        for (const auto &fits : readings) {
+            QVector<const TerUnit *> fitting;
+            for (const TerUnit *unit : candidates)
+                if (unit->isSettlement() && fits(*unit))
+                    fitting << unit;
+            if (!fitting.isEmpty())
+                return fitting;
         }
-        if (!fitting.isEmpty())
-            return fitting;
     }
     return {};
 }
@@ -101,7 +108,7 @@ Placement SchoolMapper::placeByEvidence(const QString &regionId, const RawSchool
         areas.isEmpty() ? m_regionUnits.value(regionId) : unitsWithin(areas);
     if (areas.isEmpty()) {
         const CommunityName community = parseCommunity(school.territory);
-        if (const TerUnit *centre = centreByStem(community.word, scope)) {
+        if (const TerUnit *centre = centreByStem(community, scope)) {
             const TerUnit *parent = m_koatuu.find(centre->parentId);
             areas << (parent && parent->terType == 2 ? parent : centre);
         }

@@ -16,14 +16,17 @@ namespace {
 // Fixed, so that every build names every establishment with the same identifier.
 const QUuid kNamespace(QStringLiteral("{6F1D3C1E-2A55-4D7B-9C43-1B0E5A7D2014}"));
 
-// District names written short or misspelt in the registry.
-QString districtSpelling(const QString &territory)
+// District and city names written short or misspelt in the registry.
+QString territorySpelling(const QString &territory)
 {
     static const QList<QPair<QString, QString>> spellings{
         {QStringLiteral("ст.самбірський"), QStringLiteral("старосамбірський")},
         {QStringLiteral("кам.-бузький"), QStringLiteral("кам'янка-бузький")},
         {QStringLiteral("кам-подільський"), QStringLiteral("кам'янець-подільський")},
-        {QStringLiteral("вишгороський"), QStringLiteral("вишгородський")}};
+        {QStringLiteral("вишгороський"), QStringLiteral("вишгородський")},
+        {QStringLiteral("старовиживський"), QStringLiteral("старовижівський")},
+        {QStringLiteral("знамянський"), QStringLiteral("знам'янський")},
+        {QStringLiteral("староконстантинів"), QStringLiteral("старокостянтинів")}};
     QString text = territory;
     for (const auto &[written, meant] : spellings)
         text.replace(written, meant);
@@ -81,7 +84,7 @@ QString SchoolMapper::regionIdOf(const QString &regionName) const
 
 const TerUnit *SchoolMapper::district(const QString &regionId, const QString &territory) const
 {
-    const QString word = firstWord(districtSpelling(comparable(territory)));
+    const QString word = firstWord(territorySpelling(comparable(territory)));
     const QVector<const TerUnit *> districts = childrenOf(regionId + QStringLiteral("00000000"));
     for (const QString &name : {word, districtNameOf2015(word)})
         for (const TerUnit *unit : districts)
@@ -104,7 +107,7 @@ const TerUnit *SchoolMapper::district(const QString &regionId, const QString &te
 
 const TerUnit *SchoolMapper::city(const QString &regionId, const QString &territory) const
 {
-    QString name = comparable(territory);
+    QString name = territorySpelling(comparable(territory));
     name.remove(QRegularExpression(QStringLiteral("^м\\.\\s*")));
     name = name.trimmed();
     QVector<const TerUnit *> cities;

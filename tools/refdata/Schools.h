@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/refdata/Koatuu.h"
+#include "tools/refdata/PlaceWords.h"
 
 #include <QMap>
 
@@ -84,7 +85,8 @@ private:
     Placement placeByEvidence(const QString &regionId, const RawSchool &school) const;
     QVector<const TerUnit *> districtsBeside(const QString &regionId,
                                              const QString &territory) const;
-    const TerUnit *centreByStem(const QString &word, const QVector<const TerUnit *> &scope) const;
+    const TerUnit *centreByStem(const CommunityName &community,
+                                const QVector<const TerUnit *> &scope) const;
     // Every unit among `candidates` that the first place-naming word of the name fits.
     QVector<const TerUnit *> settlementsNamed(const QString &schoolName,
                                               const QVector<const TerUnit *> &candidates) const;
