@@ -129,6 +129,24 @@ bool namesOwner(const QString &nextWord)
     return false;
 }
 
+QVector<PlaceWord> placeWordsOf(const QString &schoolName)
+{
+    static const QStringList markers{
+        QStringLiteral("с"),    QStringLiteral("с."),     QStringLiteral("смт"),
+        QStringLiteral("м"),    QStringLiteral("села"),   QStringLiteral("селища"),
+        QStringLiteral("с-ще"), QStringLiteral("селище"), QStringLiteral("село")};
+    const QStringList words = wordsOf(schoolName);
+    QVector<PlaceWord> placeWords;
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString next = i + 1 < words.size() ? words[i + 1] : QString();
+        const bool afterMarker = i > 0 && markers.contains(words[i - 1]);
+        const bool adjective = isPlaceAdjective(words[i]) && !(!next.isEmpty() && namesOwner(next));
+        if (afterMarker || adjective)
+            placeWords.append({words[i], next, afterMarker, adjective});
+    }
+    return placeWords;
+}
+
 bool wordNamesPlace(const QString &word, bool wordIsAdjective, const QString &bare)
 {
     if (word == bare)

@@ -16,6 +16,18 @@ bool isPlaceAdjective(const QString &word);
 // place, judged by the word after it.
 bool namesOwner(const QString &nextWord);
 
+// A word of a school's name that may name its place: one written after "с.", "села", "смт"
+// (`next` is the word after it, for two-word names), or a place adjective that does not name the
+// owner.
+struct PlaceWord {
+    QString word;
+    QString next;
+    bool afterMarker = false;
+    bool adjective = false;
+};
+
+QVector<PlaceWord> placeWordsOf(const QString &schoolName);
+
 // Whether a word of a name is the place's own name or the adjective made from it with the
 // name's letters kept ("таверівська" for Таверівка, "ізобільненська" for Ізобільне).
 bool wordNamesPlace(const QString &word, bool wordIsAdjective, const QString &bare);

@@ -66,20 +66,11 @@ QVector<const TerUnit *>
 SchoolMapper::settlementsNamed(const QString &schoolName,
                                const QVector<const TerUnit *> &candidates) const
 {
-    static const QStringList markers{
-        QStringLiteral("с"),    QStringLiteral("с."),     QStringLiteral("смт"),
-        QStringLiteral("м"),    QStringLiteral("села"),   QStringLiteral("селища"),
-        QStringLiteral("с-ще"), QStringLiteral("селище"), QStringLiteral("село")};
-    const QStringList words = wordsOf(schoolName);
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        const QString &word = words[i];
-        const bool afterMarker = i > 0 && markers.contains(words[i - 1]);
-        const bool adjective =
-            isPlaceAdjective(word) && !(i + 1 < words.size() && namesOwner(words[i + 1]));
-        if (!afterMarker && !adjective)
-            continue;
-        const QString twoWords = i + 1 < words.size() ? word + u' ' + words[i + 1] : QString();
-        const QStringList stems = adjective ? stemsOfAdjective(word) : QStringList();
+    for (const PlaceWord &place : placeWordsOf(schoolName)) {
+        const QString &word = place.word;
+        const bool afterMarker = place.afterMarker;
+        const QString twoWords = place.next.isEmpty() ? QString() : word + u' ' + place.next;
+        const QStringList stems = place.adjective ? stemsOfAdjective(word) : QStringList();
         // The stem rules before the looser likeness of letters, which fits more places.
         const std::function<bool(const TerUnit &)> readings[] = {
             [&](const TerUnit &unit) {

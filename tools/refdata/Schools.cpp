@@ -161,21 +161,13 @@ const TerUnit *SchoolMapper::communityCentre(const QString &regionId,
 const TerUnit *SchoolMapper::namedSettlement(const QString &schoolName,
                                              const QVector<const TerUnit *> &candidates) const
 {
-    static const QStringList markers{QStringLiteral("с"),    QStringLiteral("с."),
-                                     QStringLiteral("смт"),  QStringLiteral("м"),
-                                     QStringLiteral("села"), QStringLiteral("селища"),
-                                     QStringLiteral("с-ще")};
-    const QStringList words = wordsOf(schoolName);
-    for (int i = 0; i < words.size(); ++i) {
-        const QString &word = words[i];
-        const bool afterMarker = i > 0 && markers.contains(words[i - 1]);
-        const bool adjective =
-            isPlaceAdjective(word) && !(i + 1 < words.size() && namesOwner(words[i + 1]));
-        if (!afterMarker && !adjective)
-            continue;
+    for (const PlaceWord &place : placeWordsOf(schoolName)) {
+        const QString &word = place.word;
+        const bool afterMarker = place.afterMarker;
+        const bool adjective = place.adjective;
         QStringList spellings{word};
-        if (afterMarker && i + 1 < words.size())
-            spellings << word + QLatin1Char(' ') + words[i + 1];
+        if (afterMarker && !place.next.isEmpty())
+            spellings << word + QLatin1Char(' ') + place.next;
         const TerUnit *only = nullptr;
         int count = 0;
         for (const TerUnit *unit : candidates) {
