@@ -95,17 +95,29 @@ SchoolMapper::settlementsNamed(const QString &schoolName,
 Placement SchoolMapper::placeByEvidence(const QString &regionId, const RawSchool &school) const
 {
     QVector<const TerUnit *> areas = districtsBeside(regionId, school.territory);
-    const QVector<const TerUnit *> scope =
-        areas.isEmpty() ? m_regionUnits.value(regionId) : unitsWithin(areas);
-    if (areas.isEmpty()) {
-        const CommunityName community = parseCommunity(school.territory);
-        if (const TerUnit *centre = centreByStem(community, scope)) {
-            const TerUnit *parent = m_koatuu.find(centre->parentId);
-            areas << (parent && parent->terType == 2 ? parent : centre);
-        }
-    }
-    const QVector<const TerUnit *> named =
-        settlementsNamed(school.name, areas.isEmpty() ? scope : unitsWithin(areas));
+    const QVector<const TerUnit *> &region = m_regionUnits[regionId];
+    if (areas.isEmpty())
+        if (const TerUnit *centre = centreByStem(parseCommunity(school.territory), region))
+            areas << areaOf(centre);
+    return placeWithin(areas.isEmpty() ? region : unitsWithin(areas), areas, school.name);
+}
+
+Placement SchoolMapper::placeInArea(const TerUnit *area, const RawSchool &school) const
+{
+    return placeWithin(unitsWithin({area}), {area}, school.name);
+}
+
+const TerUnit *SchoolMapper::areaOf(const TerUnit *unit) const
+{
+    const TerUnit *parent = m_koatuu.find(unit->parentId);
+    return parent && (parent->terType == 1 || parent->terType == 2) ? parent : unit;
+}
+
+Placement SchoolMapper::placeWithin(const QVector<const TerUnit *> &scope,
+                                    const QVector<const TerUnit *> &areas,
+                                    const QString &schoolName) const
+{
+    const QVector<const TerUnit *> named = settlementsNamed(schoolName, scope);
     if (named.size() == 1)
         return {named.first(), Precision::Settlement};
 

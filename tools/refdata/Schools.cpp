@@ -1,5 +1,6 @@
 #include "tools/refdata/Schools.h"
 
+#include "tools/refdata/Communities.h"
 #include "tools/refdata/NameCase.h"
 #include "tools/refdata/PlaceWords.h"
 #include "tools/refdata/Renames.h"
@@ -243,6 +244,8 @@ SchoolTable buildSchools(const KoatuuTable &koatuu, const QVector<RawSchool> &ra
 {
     SchoolTable table;
     const SchoolMapper mapper(koatuu);
+    QVector<QPair<RawSchool, Placement>> open;
+    CommunityAreas communities;
     for (const RawSchool &rawSchool : raw) {
         if (isClosed(rawSchool.name)) {
             table.closed << rawSchool;
@@ -250,6 +253,14 @@ SchoolTable buildSchools(const KoatuuTable &koatuu, const QVector<RawSchool> &ra
         }
         ++table.openPerRegion[rawSchool.region];
         const Placement placement = mapper.place(rawSchool);
+        if (placement.unit)
+            communities.add(rawSchool, mapper.areaOf(placement.unit));
+        open.append({rawSchool, placement});
+    }
+    for (auto &[rawSchool, placement] : open) {
+        const TerUnit *area = placement.unit ? nullptr : communities.agreedArea(rawSchool);
+        if (area)
+            placement = mapper.placeInArea(area, rawSchool);
         if (!placement.unit) {
             table.dropped << DroppedSchool{rawSchool, placement.reason};
             continue;

@@ -75,6 +75,11 @@ public:
     explicit SchoolMapper(const KoatuuTable &koatuu);
 
     Placement place(const RawSchool &school) const;
+    // The school read within an area other evidence has settled on: the settlement its name
+    // gives there, else the area itself.
+    Placement placeInArea(const TerUnit *area, const RawSchool &school) const;
+    // The district or city of regional significance a unit lies in, or the unit itself.
+    const TerUnit *areaOf(const TerUnit *unit) const;
 
 private:
     // The reading the tables have always been built with: territory first, then the name.
@@ -83,6 +88,10 @@ private:
     // settlement in the school's name, the community's name by its stem, the district named
     // beside the community.
     Placement placeByEvidence(const QString &regionId, const RawSchool &school) const;
+    // The one settlement of `scope` the name gives, the common district of several, or the only
+    // one of `areas`.
+    Placement placeWithin(const QVector<const TerUnit *> &scope,
+                          const QVector<const TerUnit *> &areas, const QString &schoolName) const;
     QVector<const TerUnit *> districtsBeside(const QString &regionId,
                                              const QString &territory) const;
     const TerUnit *centreByStem(const CommunityName &community,
