@@ -112,11 +112,24 @@ qsizetype commonPrefix(const QString &a, const QString &b)
     return n;
 }
 
+namespace {
+
+const QRegularExpression &adjectiveEnding()
+{
+    static const QRegularExpression ending(QStringLiteral("(ськ|цьк|зьк)(а|ий|е|ої|ого|ому|ій)$"));
+    return ending;
+}
+
+} // namespace
+
 bool isPlaceAdjective(const QString &word)
 {
-    static const QRegularExpression adjective(
-        QStringLiteral("(ськ|цьк|зьк)(а|ий|е|ої|ого|ому|ій|ої)$"));
-    return adjective.match(word).hasMatch();
+    return adjectiveEnding().match(word).hasMatch();
+}
+
+QString masculineOf(const QString &adjective)
+{
+    return QString(adjective).replace(adjectiveEnding(), QStringLiteral("\\1ий"));
 }
 
 bool namesOwner(const QString &nextWord)

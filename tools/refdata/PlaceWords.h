@@ -12,6 +12,9 @@ qsizetype commonPrefix(const QString &a, const QString &b);
 // "таверівська", "чутівського": an adjective that may be made from a place's name.
 bool isPlaceAdjective(const QString &word);
 
+// The adjective in the form a district is named with: "смілянської" gives "смілянський".
+QString masculineOf(const QString &adjective);
+
 // Whether an adjective names the owner of a school ("Горохівської районної ради"), not its
 // place, judged by the word after it.
 bool namesOwner(const QString &nextWord);

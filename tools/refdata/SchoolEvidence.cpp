@@ -1,5 +1,6 @@
 // The looser reading of the registry, for the schools the territory alone does not place.
 #include "tools/refdata/PlaceWords.h"
+#include "tools/refdata/SchoolNames.h"
 #include "tools/refdata/Schools.h"
 
 #include <QSet>
@@ -39,6 +40,23 @@ QVector<const TerUnit *> SchoolMapper::districtsBeside(const QString &regionId,
         for (const TerUnit *unit : districts)
             if (!found && unit->terType == 2 && unit->matchKey.startsWith(word))
                 found = unit;
+        if (found && !named.contains(found))
+            named << found;
+    }
+    return named;
+}
+
+QVector<const TerUnit *> SchoolMapper::districtsOwning(const QString &regionId,
+                                                       const QString &schoolName) const
+{
+    // "… Смілянської районної ради", "… Борзнянського району": a district council keeps the
+    // schools of its own district.
+    QVector<const TerUnit *> named;
+    const QStringList words = wordsOf(schoolName);
+    for (qsizetype i = 0; i + 1 < words.size(); ++i) {
+        if (!words[i + 1].startsWith(QStringLiteral("район")) || !isPlaceAdjective(words[i]))
+            continue;
+        const TerUnit *found = district(regionId, masculineOf(words[i]));
         if (found && !named.contains(found))
             named << found;
     }
@@ -94,17 +112,20 @@ SchoolMapper::settlementsNamed(const QString &schoolName,
 
 Placement SchoolMapper::placeByEvidence(const QString &regionId, const RawSchool &school) const
 {
+    const QString name = nameAsMeant(school.name);
     QVector<const TerUnit *> areas = districtsBeside(regionId, school.territory);
+    if (areas.isEmpty())
+        areas = districtsOwning(regionId, name);
     const QVector<const TerUnit *> &region = m_regionUnits[regionId];
     if (areas.isEmpty())
         if (const TerUnit *centre = centreByStem(parseCommunity(school.territory), region))
             areas << areaOf(centre);
-    return placeWithin(areas.isEmpty() ? region : unitsWithin(areas), areas, school.name);
+    return placeWithin(areas.isEmpty() ? region : unitsWithin(areas), areas, name);
 }
 
 Placement SchoolMapper::placeInArea(const TerUnit *area, const RawSchool &school) const
 {
-    return placeWithin(unitsWithin({area}), {area}, school.name);
+    return placeWithin(unitsWithin({area}), {area}, nameAsMeant(school.name));
 }
 
 const TerUnit *SchoolMapper::areaOf(const TerUnit *unit) const

@@ -13,6 +13,16 @@ QString cleanName(const QString &name)
     return clean.simplified();
 }
 
+QString nameAsMeant(const QString &name)
+{
+    static const QRegularExpression runTogether(QStringLiteral("(\\p{Ll})(\\p{Lu})"));
+    // Where Ukrainian writes an apostrophe: after a labial or р, before я, ю, є, ї.
+    static const QRegularExpression quoteInWord(QStringLiteral("([бпвмфрБПВМФР])\"([яюєї])"));
+    return QString(name)
+        .replace(runTogether, QStringLiteral("\\1 \\2"))
+        .replace(quoteInWord, QStringLiteral("\\1'\\2"));
+}
+
 int eoTypeOfName(const QString &name)
 {
     const QString n = comparable(name);

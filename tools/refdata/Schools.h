@@ -94,6 +94,9 @@ private:
                           const QVector<const TerUnit *> &areas, const QString &schoolName) const;
     QVector<const TerUnit *> districtsBeside(const QString &regionId,
                                              const QString &territory) const;
+    // The districts whose councils the school's name gives as its owner.
+    QVector<const TerUnit *> districtsOwning(const QString &regionId,
+                                             const QString &schoolName) const;
     const TerUnit *centreByStem(const CommunityName &community,
                                 const QVector<const TerUnit *> &scope) const;
     // Every unit among `candidates` that the first place-naming word of the name fits.
