@@ -35,25 +35,31 @@ bool endsWithVowel(const QString &word)
 }
 
 // The adjective without its suffix and case ending, as it was written; empty for other words.
-// The -ець- of "пашковецька" and the -ц- of "ушицька" stay as "ц", the form the name ends in.
+// The -ець- of "пашковецька" and the -ц- of "ушицька" stay as "ц", the form the name ends in,
+// and the -з- of "водолазька" as "з".
 QStringList adjectiveBodies(const QString &adjective)
 {
     static const QRegularExpression shape(
-        QStringLiteral("^(.+?)(ецьк|цьк|ськ)(а|ий|е|ої|ого|ому|ій|і|у|им|их)$"));
+        QStringLiteral("^(.+?)(ецьк|цьк|зьк|ськ)(а|ий|е|ої|ого|ому|ій|і|у|им|их)$"));
     const auto match = shape.match(adjective);
     if (!match.hasMatch())
         return {};
     QString body = match.captured(1);
-    if (match.captured(2) != QStringLiteral("ськ"))
-        body += u'ц';
-    // "кунківська" from Кунка: the suffix -ів- may belong to the adjective alone.
-    if (body.endsWith(QStringLiteral("ів")))
+    const QString suffix = match.captured(2);
+    if (suffix != QStringLiteral("ськ"))
+        body += suffix.front() == u'з' ? u'з' : u'ц';
+    // A suffix that may belong to the adjective alone: -ів- of "кунківська" (Кунка), -ан- of
+    // "малотокмачанська" (Мала Токмачка); -їв- is the name's й with -ів- ("зеленогаївська",
+    // Зелений Гай).
+    if (body.endsWith(QStringLiteral("ів")) || body.endsWith(QStringLiteral("ан")))
         return {body, body.chopped(2)};
+    if (body.endsWith(QStringLiteral("їв")))
+        return {body, body.chopped(2) + u'й'};
     return {body};
 }
 
-// The forms a single word of a place's name takes before an adjective's suffix.
-QStringList bodiesOfNoun(const QString &word)
+// The forms a single word of a place's name takes before an adjective's suffix, as written.
+QStringList writtenBodiesOfNoun(const QString &word)
 {
     if (isPlaceAdjective(word))
         return adjectiveBodies(word);
@@ -66,6 +72,19 @@ QStringList bodiesOfNoun(const QString &word)
     if (endsWithVowel(word))
         return {word.chopped(1)};
     return {word};
+}
+
+// The same, with the consonant that changes before the suffix after a vowel: Великий Бурлук gives
+// "великобурлуцька", Березова Лука "березоволуцька", Нова Водолага "нововодолазька"; after a
+// consonant it stays (Бобринка, "бобринська").
+QStringList bodiesOfNoun(const QString &word)
+{
+    static const QRegularExpression changing(QStringLiteral("[аеиіоуяюєї][кг]$"));
+    QStringList bodies = writtenBodiesOfNoun(word);
+    for (const QString &body : writtenBodiesOfNoun(word))
+        if (body.contains(changing))
+            bodies << body.chopped(1) + (body.back() == u'к' ? u'ц' : u'з');
+    return bodies;
 }
 
 // A leading word of a compound name joins the next one through "о": Велика Білозерка gives
