@@ -150,7 +150,7 @@ Placement SchoolMapper::placeWithin(const QVector<const TerUnit *> &scope,
     if (common && common->terType == 2)
         return {common, Precision::District};
     if (!named.isEmpty())
-        return Placement::none(QStringLiteral("the name fits %1").arg(namesOf(named)));
+        return Placement::none(QStringLiteral("the name fits %1").arg(namesOf(named)), named);
 
     if (areas.size() == 1)
         return {areas.first(), areas.first()->terType == 2 ? Precision::District : Precision::City};

@@ -253,8 +253,11 @@ SchoolTable buildSchools(const KoatuuTable &koatuu, const QVector<RawSchool> &ra
         }
         ++table.openPerRegion[rawSchool.region];
         const Placement placement = mapper.place(rawSchool);
-        if (placement.unit)
-            communities.add(rawSchool, mapper.areaOf(placement.unit));
+        QSet<const TerUnit *> areas;
+        for (const TerUnit *unit :
+             placement.unit ? QVector<const TerUnit *>{placement.unit} : placement.candidates)
+            areas << mapper.areaOf(unit);
+        communities.add(rawSchool, areas);
         open.append({rawSchool, placement});
     }
     for (auto &[rawSchool, placement] : open) {

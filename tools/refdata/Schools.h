@@ -53,16 +53,18 @@ struct Placement {
         : unit(unit)
         , precision(precision)
     {}
-    static Placement none(const QString &reason)
+    static Placement none(const QString &reason, const QVector<const TerUnit *> &candidates = {})
     {
         Placement placement;
         placement.reason = reason;
+        placement.candidates = candidates;
         return placement;
     }
 
     const TerUnit *unit = nullptr;
     Precision precision = Precision::District;
     QString reason;
+    QVector<const TerUnit *> candidates; // when none: the places the name fits equally well
 };
 
 // The one unit of the most important kind that fits (a city before a town before a village),
