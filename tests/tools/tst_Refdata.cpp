@@ -12,7 +12,7 @@ namespace {
 
 // A few dozen rows of the classifier as it is published: regions, a city divided into
 // districts, a district with a town, its village council and villages, a district renamed
-// later, a Kyiv district, a Latin category letter.
+// later, a Kyiv district, a Latin category letter, villages of one name in two districts.
 QVector<RawUnit> rawClassifier()
 {
     return {{"100000000", "", "АВТОНОМНА РЕСПУБЛІКА КРИМ/М.СІМФЕРОПОЛЬ"},
@@ -32,6 +32,14 @@ QVector<RawUnit> rawClassifier()
             {"1222056900", "Т", "СЛОБОЖАНСЬКЕ"},
             {"1222080500", "", "ОЛЕКСАНДРІВСЬКА/С.ОЛЕКСАНДРІВКА"},
             {"1222080501", "C", "ОЛЕКСАНДРІВКА"},
+            {"3500000000", "", "КІРОВОГРАДСЬКА ОБЛАСТЬ/М.КІРОВОГРАД"},
+            {"3521700000", "", "ДОБРОВЕЛИЧКІВСЬКИЙ РАЙОН/СМТ ДОБРОВЕЛИЧКІВКА"},
+            {"3521781001", "С", "ГАЇВКА"},
+            {"3521786001", "С", "ТИШКІВКА"},
+            {"3522500000", "", "КІРОВОГРАДСЬКИЙ РАЙОН/М.КІРОВОГРАД"},
+            {"3522582401", "С", "ГАЇВКА"},
+            {"3523800000", "", "НОВОМИРГОРОДСЬКИЙ РАЙОН/М.НОВОМИРГОРОД"},
+            {"3523887301", "С", "ТИШКІВКА"},
             {"5300000000", "", "ПОЛТАВСЬКА ОБЛАСТЬ/М.ПОЛТАВА"},
             {"5310000000", "", "МІСТА ОБЛАСНОГО ПІДПОРЯДКУВАННЯ ПОЛТАВСЬКОЇ ОБЛАСТІ"},
             {"5310100000", "", "ПОЛТАВА"},
@@ -52,6 +60,11 @@ QVector<RawUnit> rawClassifier()
             {"6824286401", "С", "ПАШКІВЦІ"},
             {"6825000000", "", "ХМЕЛЬНИЦЬКИЙ РАЙОН/М.ХМЕЛЬНИЦЬКИЙ"},
             {"6825085701", "С", "ПАШКІВЦІ"},
+            {"7100000000", "", "ЧЕРКАСЬКА ОБЛАСТЬ/М.ЧЕРКАСИ"},
+            {"7123400000", "", "МОНАСТИРИЩЕНСЬКИЙ РАЙОН/М.МОНАСТИРИЩЕ"},
+            {"7123484001", "С", "ЛЕСЬКОВЕ"},
+            {"7124900000", "", "ЧЕРКАСЬКИЙ РАЙОН/М.ЧЕРКАСИ"},
+            {"7124984501", "С", "ЛЕСЬКИ"},
             {"8000000000", "", "М.КИЇВ"},
             {"8030000000", "", "РАЙОНИ М. КИЇВ"},
             {"8038500000", "Р", "ПОДІЛЬСЬКИЙ"}};
@@ -60,8 +73,9 @@ QVector<RawUnit> rawClassifier()
 QVector<Region> regions()
 {
     return {{"01", "Автономна Республіка Крим", 9}, {"05", "Вінницька область", 5},
-            {"12", "Дніпропетровська область", 6},  {"53", "Полтавська область", 4},
-            {"68", "Хмельницька область", 5},       {"80", "м.Київ", 1}};
+            {"12", "Дніпропетровська область", 6},  {"35", "Кіровоградська область", 2},
+            {"53", "Полтавська область", 4},        {"68", "Хмельницька область", 5},
+            {"71", "Черкаська область", 5},         {"80", "м.Київ", 1}};
 }
 
 const KoatuuTable &classifier()
@@ -277,6 +291,16 @@ private slots:
                                           << "межиріч" << false;
         QTest::newRow("too short to tell") << "менська"
                                            << "мена" << false;
+        QTest::newRow("к turns to ц after a vowel") << "великобурлуцька"
+                                                    << "великий бурлук" << true;
+        QTest::newRow("г turns to з, -зьк-") << "нововодолазька"
+                                             << "нова водолага" << true;
+        QTest::newRow("к stays after a consonant") << "бобринецька"
+                                                   << "бобринка" << false;
+        QTest::newRow("-ан- of the adjective alone") << "малотокмачанська"
+                                                     << "мала токмачка" << true;
+        QTest::newRow("-їв- is й with -ів-") << "зеленогаївська"
+                                             << "зелений гай" << true;
     }
 
     void placeStems()
@@ -318,6 +342,12 @@ private slots:
                                                              << "Кунківська (Гайсинський р-н)"
                                                              << "Загальноосвітня школа № 2"
                                                              << "0520800000" << district;
+        QTest::newRow("district council named as the owner")
+            << "Черкаська"
+            << "Леськівська ОТГ"
+            << "Леськівська загальноосвітня школа І-ІІІ ступенів Черкаської районної ради "
+               "Черкаської області"
+            << "7124984501" << settlement;
     }
 
     void placesByEvidence()
@@ -353,6 +383,60 @@ private slots:
             SchoolMapper(classifier()).place({"Хмельницька", "ОТГ", territory, name});
         QVERIFY(!placement.unit);
         QVERIFY2(placement.reason.contains("с.Пашківці, с.Пашківці"), qPrintable(placement.reason));
+    }
+
+    // The places of a community's schools, read together: "ОТГ Тишківська" as the registry has
+    // it, each name fitting villages in two districts that only one district holds all of.
+    void communityPlaces_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("places");
+        QTest::newRow("one district holds a place for each school")
+            << QStringList{"Тишківська ЗШ № 1", "Гаївський НВК"}
+            << QStringList{"3521781001", "3521786001"};
+        QTest::newRow("a lone school proves nothing")
+            << QStringList{"Тишківська ЗШ № 2"} << QStringList{};
+        QTest::newRow("two schools of one place settle no district")
+            << QStringList{"Тишківська ЗШ № 1", "Тишківська ЗШ № 2"} << QStringList{};
+    }
+
+    void communityPlaces()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, places);
+        QVector<RawSchool> raw;
+        for (const QString &name : names)
+            raw.append({"Кіровоградська", "ОТГ", "ОТГ Тишківська ", name});
+        const SchoolTable table = buildSchools(classifier(), raw, {});
+        QStringList placed;
+        for (const School &school : table.schools)
+            placed << school.terPlace;
+        QCOMPARE(placed, places);
+        QCOMPARE(table.dropped.size(), names.size() - places.size());
+    }
+
+    // What the school's own name says once read as its writer meant it.
+    void nameAsMeant_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("meant");
+        QTest::newRow("words run together") << "КЗ «ШироківськаЗОШ І-ІІ ст.» ПСР ВР ЗО"
+                                            << "КЗ «Широківська ЗОШ І-ІІ ст.» ПСР ВР ЗО";
+        QTest::newRow("quote for an apostrophe")
+            << "Андріївська загальноосвітня школаСлов\"янської районної ради"
+            << "Андріївська загальноосвітня школа Слов'янської районної ради";
+        QTest::newRow("quote opening a name") << "НВК\"Росошанська ЗОШ І-ІІІ ст.- ДНЗ\"Сонечко"
+                                              << "НВК\"Росошанська ЗОШ І-ІІІ ст.- ДНЗ\"Сонечко";
+        QTest::newRow("quote after a letter that takes no apostrophe")
+            << "Моринський навчально- виховний комплекс\"дошкільний"
+            << "Моринський навчально- виховний комплекс\"дошкільний";
+    }
+
+    void nameAsMeant()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, meant);
+        QCOMPARE(::nameAsMeant(name), meant);
     }
 
     void closedSchools_data()
