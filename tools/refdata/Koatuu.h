@@ -30,6 +30,8 @@ struct TerUnit {
     QString terMask;
     QString bareName; // the proper-case name without its kind
     QString matchKey; // the bare name as establishments are matched with it
+
+    bool isSettlement() const { return terType == 1 || terType >= 4; }
 };
 
 struct KoatuuTable {

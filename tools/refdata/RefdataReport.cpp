@@ -1,14 +1,15 @@
 #include "tools/refdata/RefdataReport.h"
 
 #include "data/DistrictCities.h"
+#include "tools/refdata/SchoolNames.h"
 
 #include <QMap>
 #include <QTextStream>
 
 namespace {
 
-// The figures and rows the program's data was specified with, to set ours beside.
-const QMap<int, int> kSpecifiedRowsPerType{{0, 27},  {1, 456},   {2, 490}, {3, 114},
+// The reference counts and rows the program's tables are expected to hold, to set ours beside.
+const QMap<int, int> kReferenceRowsPerType{{0, 27},  {1, 456},   {2, 490}, {3, 114},
                                            {4, 889}, {5, 27215}, {6, 1325}};
 const char *const kTypeNames[] = {
     "region",          "city", "district", "city district", "urban-type settlement", "village",
@@ -16,10 +17,73 @@ const char *const kTypeNames[] = {
 const struct {
     const char *id;
     const char *name;
-} kTellingNames[] = {
+} kReferenceTellingNames[] = {
     {"0110100000", "м.Сімферополь"},         {"0110165300", "смт Аерофлотське"},
     {"0110390901", "с.Ізобільне"},           {"0110165601", "с-ще Бітумне (смт Гресівське)"},
     {"0120400000", "Бахчисарайський район"}, {"0110136300", "Залізничний район міста"}};
+
+QString share(int part, int whole)
+{
+    return QStringLiteral("%1 of %2 open (%3 %)")
+        .arg(part)
+        .arg(whole)
+        .arg(whole ? 100.0 * part / whole : 0.0, 0, 'f', 2);
+}
+
+QMap<QString, QVector<DroppedSchool>> droppedPerRegion(const SchoolTable &schools)
+{
+    QMap<QString, QVector<DroppedSchool>> perRegion;
+    for (const DroppedSchool &dropped : schools.dropped)
+        perRegion[dropped.school.region] << dropped;
+    return perRegion;
+}
+
+QString schoolLine(const RawSchool &school)
+{
+    return school.territory.simplified() + QStringLiteral(" | ") + cleanName(school.name);
+}
+
+void writePlacements(QTextStream &out, const SchoolTable &schools)
+{
+    int open = 0;
+    for (const int count : schools.openPerRegion)
+        open += count;
+    out << "  placed by the settlement: " << schools.mapped.value(Precision::Settlement) << "\n";
+    out << "  placed by the city: " << schools.mapped.value(Precision::City) << "\n";
+    out << "  placed by the city district: " << schools.mapped.value(Precision::KyivDistrict)
+        << "\n";
+    out << "  placed at the district (fallback): " << schools.mapped.value(Precision::District)
+        << "\n";
+    out << "  left out as closed or suspended: " << schools.closed.size() << "\n";
+    out << "  dropped, no place found: " << share(schools.dropped.size(), open) << "\n";
+    QString worst;
+    double worstShare = -1;
+    const auto perRegion = droppedPerRegion(schools);
+    for (auto it = schools.openPerRegion.cbegin(); it != schools.openPerRegion.cend(); ++it) {
+        const double regionShare = double(perRegion.value(it.key()).size()) / it.value();
+        if (regionShare > worstShare) {
+            worstShare = regionShare;
+            worst = it.key() + QStringLiteral(", ")
+                    + share(perRegion.value(it.key()).size(), it.value());
+        }
+    }
+    out << "  dropped in the worst region: " << worst << "\n";
+}
+
+void writeLeftOut(QTextStream &out, const SchoolTable &schools)
+{
+    out << "Left out as closed or suspended:\n";
+    for (const RawSchool &school : schools.closed)
+        out << "  " << school.region << " | " << schoolLine(school) << "\n";
+    out << "Dropped establishments, by region:\n";
+    const auto perRegion = droppedPerRegion(schools);
+    for (auto it = perRegion.cbegin(); it != perRegion.cend(); ++it) {
+        out << "  " << it.key() << ": " << share(it.value().size(), schools.openPerRegion[it.key()])
+            << "\n";
+        for (const DroppedSchool &dropped : it.value())
+            out << "    " << schoolLine(dropped.school) << ": " << dropped.reason << "\n";
+    }
+}
 
 } // namespace
 
@@ -30,30 +94,30 @@ RefdataReport makeReport(const KoatuuTable &koatuu, const SchoolTable &schools)
     QString text;
     QTextStream out(&text);
 
-    out << "Territorial units: " << koatuu.units.size() << " (specified 30516)\n";
+    out << "Territorial units: " << koatuu.units.size() << " (reference 30516)\n";
     QMap<int, int> perType;
     for (const TerUnit &unit : koatuu.units)
         ++perType[unit.terType];
-    for (auto it = kSpecifiedRowsPerType.cbegin(); it != kSpecifiedRowsPerType.cend(); ++it)
+    for (auto it = kReferenceRowsPerType.cbegin(); it != kReferenceRowsPerType.cend(); ++it)
         out << "  type " << it.key() << " " << kTypeNames[it.key()] << ": "
-            << perType.value(it.key()) << " (specified " << it.value() << ")\n";
+            << perType.value(it.key()) << " (reference " << it.value() << ")\n";
 
-    out << "Names that differ from the specified telling rows (kept as the source has them):\n";
-    for (const auto &telling : kTellingNames) {
+    out << "Names that differ from the reference telling rows (kept as the source has them):\n";
+    for (const auto &telling : kReferenceTellingNames) {
         const TerUnit *unit = koatuu.find(QString::fromLatin1(telling.id));
         const QString name = unit ? unit->terName : QStringLiteral("<missing>");
         if (name != QString::fromUtf8(telling.name))
-            out << "  " << telling.id << ": " << name << " (specified " << telling.name << ")\n";
+            out << "  " << telling.id << ": " << name << " (reference " << telling.name << ")\n";
     }
 
-    const QStringList specified = districtCityCodes();
+    const QStringList listed = districtCityCodes();
     const QStringList found = citiesWithDistricts(koatuu);
     out << "Cities with city districts: " << found.size() << " (DistrictCities holds "
-        << specified.size() << ")\n";
+        << listed.size() << ")\n";
     for (const QString &code : found)
-        if (!specified.contains(code))
+        if (!listed.contains(code))
             out << "  not in DistrictCities: " << code << "\n";
-    for (const QString &code : specified)
+    for (const QString &code : listed)
         if (!found.contains(code))
             out << "  in DistrictCities but without districts: " << code << "\n";
 
@@ -63,15 +127,9 @@ RefdataReport makeReport(const KoatuuTable &koatuu, const SchoolTable &schools)
         prisons += school.isPrison;
         ++perRegion[school.terPlace.left(2)];
     }
-    out << "Establishments: " << schools.schools.size() << " (specified 12586), of them " << prisons
-        << " penal institutions (specified 150)\n";
-    out << "  mapped to a settlement: " << schools.mapped.value(Precision::Settlement) << "\n";
-    out << "  mapped to a city: " << schools.mapped.value(Precision::City) << "\n";
-    out << "  mapped to a district of Kyiv: " << schools.mapped.value(Precision::KyivDistrict)
-        << "\n";
-    out << "  mapped to a district of a region: " << schools.mapped.value(Precision::District)
-        << "\n";
-    out << "  dropped, no place found: " << schools.dropped.size() << "\n";
+    out << "Establishments: " << schools.schools.size() << " (reference 12586), of them " << prisons
+        << " penal institutions (reference 150)\n";
+    writePlacements(out, schools);
     out << "Establishments per region:";
     QStringList without;
     for (const TerUnit &unit : koatuu.units) {
@@ -87,9 +145,7 @@ RefdataReport makeReport(const KoatuuTable &koatuu, const SchoolTable &schools)
     out << "Notes:\n";
     for (const QString &note : koatuu.notes)
         out << "  " << note << "\n";
-    out << "Dropped establishments (first 40):\n";
-    for (const QString &line : schools.dropped.mid(0, 40))
-        out << "  " << line << "\n";
+    writeLeftOut(out, schools);
     out << "Broken invariants: " << (report.broken.isEmpty() ? "none" : "") << "\n";
     for (const QString &line : report.broken)
         out << "  " << line << "\n";

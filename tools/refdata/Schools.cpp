@@ -1,7 +1,10 @@
 #include "tools/refdata/Schools.h"
 
+#include "tools/refdata/Communities.h"
 #include "tools/refdata/NameCase.h"
+#include "tools/refdata/PlaceWords.h"
 #include "tools/refdata/Renames.h"
+#include "tools/refdata/SchoolNames.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -14,114 +17,42 @@ namespace {
 // Fixed, so that every build names every establishment with the same identifier.
 const QUuid kNamespace(QStringLiteral("{6F1D3C1E-2A55-4D7B-9C43-1B0E5A7D2014}"));
 
-bool isSettlement(const TerUnit &unit)
-{
-    return unit.terType == 1 || unit.terType >= 4;
-}
-
-QStringList wordsOf(const QString &text)
-{
-    static const QRegularExpression separators(QStringLiteral("[^\\w'\\-]+"),
-                                               QRegularExpression::UseUnicodePropertiesOption);
-    return comparable(text).split(separators, Qt::SkipEmptyParts);
-}
-
-bool isPlaceAdjective(const QString &word)
-{
-    static const QRegularExpression adjective(
-        QStringLiteral("(ськ|цьк|зьк)(а|ий|е|ої|ого|ому|ій|ої)$"));
-    return adjective.match(word).hasMatch();
-}
-
-// Adjectives that name the owner of a school ("Горохівської районної ради"), not its place.
-bool namesOwner(const QString &nextWord)
-{
-    static const char *const owners[] = {"район", "р-н",  "міськ", "селищ",        "сільськ",
-                                         "облас", "ради", "отг",   "територіальн", "об'єднан"};
-    for (const char *owner : owners)
-        if (nextWord.startsWith(QString::fromUtf8(owner)))
-            return true;
-    return false;
-}
-
-qsizetype commonPrefix(const QString &a, const QString &b)
-{
-    qsizetype n = 0;
-    while (n < a.size() && n < b.size() && a[n] == b[n])
-        ++n;
-    return n;
-}
-
-// Whether a word of a name is the place's own name or the adjective made from it
-// ("таверівська" for Таверівка, "ізобільненська" for Ізобільне).
-bool wordNamesPlace(const QString &word, bool wordIsAdjective, const QString &bare)
-{
-    if (word == bare)
-        return true;
-    if (!wordIsAdjective || bare.contains(QLatin1Char(' ')))
-        return false;
-    // The adjective keeps the name's stem; its ending may change a vowel or two
-    // ("Апостолове" gives "апостолівська", "Мена" gives "менська").
-    const qsizetype shared = commonPrefix(word, bare);
-    return shared >= std::max<qsizetype>(3, bare.size() - 3) && word.size() - shared <= 7;
-}
-
-// District names written short or misspelt in the registry.
-QString districtSpelling(const QString &territory)
+// District and city names written short or misspelt in the registry.
+QString territorySpelling(const QString &territory)
 {
     static const QList<QPair<QString, QString>> spellings{
         {QStringLiteral("ст.самбірський"), QStringLiteral("старосамбірський")},
         {QStringLiteral("кам.-бузький"), QStringLiteral("кам'янка-бузький")},
         {QStringLiteral("кам-подільський"), QStringLiteral("кам'янець-подільський")},
-        {QStringLiteral("вишгороський"), QStringLiteral("вишгородський")}};
+        {QStringLiteral("вишгороський"), QStringLiteral("вишгородський")},
+        {QStringLiteral("старовиживський"), QStringLiteral("старовижівський")},
+        {QStringLiteral("знамянський"), QStringLiteral("знам'янський")},
+        {QStringLiteral("староконстантинів"), QStringLiteral("старокостянтинів")}};
     QString text = territory;
     for (const auto &[written, meant] : spellings)
         text.replace(written, meant);
     return text;
 }
 
-QString firstWord(const QString &text)
-{
-    const QStringList words = wordsOf(text);
-    return words.isEmpty() ? QString() : words.first();
-}
-
 } // namespace
 
-QString cleanName(const QString &name)
+const TerUnit *mostImportant(const QVector<const TerUnit *> &scope,
+                             const std::function<bool(const TerUnit &)> &fits)
 {
-    QString clean = name;
-    clean.replace(QStringLiteral("_x000D_"), QStringLiteral(" "));
-    clean.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    clean.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return clean.simplified();
-}
-
-int eoTypeOfName(const QString &name)
-{
-    const QString n = comparable(name);
-    const bool boarding = n.contains(QStringLiteral("інтернат"));
-    if (n.contains(QStringLiteral("соціальної реабілітації")))
-        return 12;
-    if (n.contains(QStringLiteral("вечірн")) || n.contains(QStringLiteral("змінн")))
-        return 13;
-    if (n.contains(QStringLiteral("санаторн")))
-        return 7;
-    if (n.contains(QStringLiteral("спеціальн")))
-        return boarding ? 6 : 5;
-    if (n.contains(QStringLiteral("спеціалізован")))
-        return boarding ? 4 : 3;
-    if (n.contains(QStringLiteral("нвк")) || n.contains(QStringLiteral("навчально-виховн")))
-        return 11;
-    if (n.contains(QStringLiteral("гімназі")))
-        return 8;
-    if (n.contains(QStringLiteral("ліце")))
-        return 9;
-    if (n.contains(QStringLiteral("колегіум")))
-        return 10;
-    if (n.contains(QStringLiteral("колеж")))
-        return 15;
-    return boarding ? 2 : 1;
+    for (const QVector<int> &types : {QVector<int>{1}, QVector<int>{4}, QVector<int>{5, 6}}) {
+        const TerUnit *only = nullptr;
+        int count = 0;
+        for (const TerUnit *unit : scope)
+            if (types.contains(unit->terType) && fits(*unit)) {
+                only = unit;
+                ++count;
+            }
+        if (count == 1)
+            return only;
+        if (count > 1)
+            return nullptr;
+    }
+    return nullptr;
 }
 
 SchoolMapper::SchoolMapper(const KoatuuTable &koatuu)
@@ -131,6 +62,8 @@ SchoolMapper::SchoolMapper(const KoatuuTable &koatuu)
         if (unit.parentId != unit.terId)
             m_children[unit.parentId].append(&unit);
         m_regionUnits[unit.regId].append(&unit);
+        if (unit.isSettlement())
+            m_stems.insert(&unit, stemsOfPlace(unit.matchKey));
         if (unit.terType == 0)
             m_regionKeys.append({comparable(unit.terName).remove(QLatin1Char(' ')), unit.regId});
     }
@@ -152,7 +85,7 @@ QString SchoolMapper::regionIdOf(const QString &regionName) const
 
 const TerUnit *SchoolMapper::district(const QString &regionId, const QString &territory) const
 {
-    const QString word = firstWord(districtSpelling(comparable(territory)));
+    const QString word = firstWord(territorySpelling(comparable(territory)));
     const QVector<const TerUnit *> districts = childrenOf(regionId + QStringLiteral("00000000"));
     for (const QString &name : {word, districtNameOf2015(word)})
         for (const TerUnit *unit : districts)
@@ -175,7 +108,7 @@ const TerUnit *SchoolMapper::district(const QString &regionId, const QString &te
 
 const TerUnit *SchoolMapper::city(const QString &regionId, const QString &territory) const
 {
-    QString name = comparable(territory);
+    QString name = territorySpelling(comparable(territory));
     name.remove(QRegularExpression(QStringLiteral("^м\\.\\s*")));
     name = name.trimmed();
     QVector<const TerUnit *> cities;
@@ -211,74 +144,35 @@ const TerUnit *SchoolMapper::kyivDistrict(const QString &territory) const
 const TerUnit *SchoolMapper::communityCentre(const QString &regionId,
                                              const QString &territory) const
 {
-    QString text = territory;
-    QString districtHint;
-    static const QRegularExpression bracket(QStringLiteral("\\(([^)]*)\\)"));
-    const auto hint = bracket.match(text);
-    if (hint.hasMatch()) {
-        districtHint = hint.captured(1);
-        text.remove(bracket);
-    }
-    static const QRegularExpression ofDistrict(QStringLiteral("(\\S+)\\s+району"));
-    const auto genitive = ofDistrict.match(text);
-    if (districtHint.isEmpty() && genitive.hasMatch()) {
-        districtHint = genitive.captured(1);
-        text.remove(genitive.capturedStart(), genitive.capturedLength());
-    }
-    text.replace(QStringLiteral("ОТГ"), QStringLiteral(" "));
-    // "ОТГ м. Тлумач", "ОТГ смт Заболотів", "м. Лозова (ОТГ)": the centre is named outright.
-    static const QRegularExpression named(QStringLiteral("(?:^|\\s)(?:м|смт|с)\\.?\\s+(\\S+)"));
-    const auto outright = named.match(comparable(text));
-    const QString word = outright.hasMatch() ? outright.captured(1) : firstWord(text);
-    if (word.isEmpty())
+    const CommunityName community = parseCommunity(territory);
+    if (community.word.isEmpty())
         return nullptr;
-
     QVector<const TerUnit *> scope;
-    if (const TerUnit *d = districtHint.isEmpty() ? nullptr : district(regionId, districtHint))
+    if (const TerUnit *d =
+            community.districtHint.isEmpty() ? nullptr : district(regionId, community.districtHint))
         scope = childrenOf(d->terId);
     else
         scope = m_regionUnits.value(regionId);
-
-    // The most important settlement of that name: a city before a town before a village.
-    const bool adjective = isPlaceAdjective(word);
-    for (const QVector<int> &types : {QVector<int>{1}, QVector<int>{4}, QVector<int>{5, 6}}) {
-        const TerUnit *only = nullptr;
-        int count = 0;
-        for (const TerUnit *unit : scope)
-            if (types.contains(unit->terType) && wordNamesPlace(word, adjective, unit->matchKey)) {
-                only = unit;
-                ++count;
-            }
-        if (count == 1)
-            return only;
-        if (count > 1)
-            return nullptr;
-    }
-    return nullptr;
+    const bool adjective = isPlaceAdjective(community.word);
+    return mostImportant(scope, [&](const TerUnit &unit) {
+        return wordNamesPlace(community.word, adjective, unit.matchKey);
+    });
 }
 
 const TerUnit *SchoolMapper::namedSettlement(const QString &schoolName,
                                              const QVector<const TerUnit *> &candidates) const
 {
-    static const QStringList markers{QStringLiteral("с"),    QStringLiteral("с."),
-                                     QStringLiteral("смт"),  QStringLiteral("м"),
-                                     QStringLiteral("села"), QStringLiteral("селища"),
-                                     QStringLiteral("с-ще")};
-    const QStringList words = wordsOf(schoolName);
-    for (int i = 0; i < words.size(); ++i) {
-        const QString &word = words[i];
-        const bool afterMarker = i > 0 && markers.contains(words[i - 1]);
-        const bool adjective =
-            isPlaceAdjective(word) && !(i + 1 < words.size() && namesOwner(words[i + 1]));
-        if (!afterMarker && !adjective)
-            continue;
+    for (const PlaceWord &place : placeWordsOf(schoolName)) {
+        const QString &word = place.word;
+        const bool afterMarker = place.afterMarker;
+        const bool adjective = place.adjective;
         QStringList spellings{word};
-        if (afterMarker && i + 1 < words.size())
-            spellings << word + QLatin1Char(' ') + words[i + 1];
+        if (afterMarker && !place.next.isEmpty())
+            spellings << word + QLatin1Char(' ') + place.next;
         const TerUnit *only = nullptr;
         int count = 0;
         for (const TerUnit *unit : candidates) {
-            if (!isSettlement(*unit))
+            if (!unit->isSettlement())
                 continue;
             const QString bare = unit->matchKey;
             for (const QString &spelling : spellings)
@@ -300,9 +194,16 @@ Placement SchoolMapper::place(const RawSchool &school) const
 {
     const QString regionId = regionIdOf(school.region);
     if (regionId.isEmpty())
-        return {};
-    const QString type = school.territoryType.trimmed();
+        return Placement::none(QStringLiteral("unknown region"));
+    // The looser reading only ever places what the first one leaves: an establishment's EOID
+    // derives from its place, and registrations saved with the old tables must still find it.
+    const Placement byTerritory = placeByTerritory(regionId, school);
+    return byTerritory.unit ? byTerritory : placeByEvidence(regionId, school);
+}
 
+Placement SchoolMapper::placeByTerritory(const QString &regionId, const RawSchool &school) const
+{
+    const QString type = school.territoryType.trimmed();
     if (regionId == QLatin1String("80")) {
         if (const TerUnit *d = kyivDistrict(school.territory))
             return {d, Precision::KyivDistrict};
@@ -343,12 +244,28 @@ SchoolTable buildSchools(const KoatuuTable &koatuu, const QVector<RawSchool> &ra
 {
     SchoolTable table;
     const SchoolMapper mapper(koatuu);
+    QVector<QPair<RawSchool, Placement>> open;
+    CommunityAreas communities;
     for (const RawSchool &rawSchool : raw) {
+        if (isClosed(rawSchool.name)) {
+            table.closed << rawSchool;
+            continue;
+        }
+        ++table.openPerRegion[rawSchool.region];
         const Placement placement = mapper.place(rawSchool);
+        QSet<const TerUnit *> areas;
+        for (const TerUnit *unit :
+             placement.unit ? QVector<const TerUnit *>{placement.unit} : placement.candidates)
+            areas << mapper.areaOf(unit);
+        communities.add(rawSchool, areas);
+        open.append({rawSchool, placement});
+    }
+    for (auto &[rawSchool, placement] : open) {
+        const TerUnit *area = placement.unit ? nullptr : communities.agreedArea(rawSchool);
+        if (area)
+            placement = mapper.placeInArea(area, rawSchool);
         if (!placement.unit) {
-            table.dropped << QStringLiteral("%1 | %2 | %3")
-                                 .arg(rawSchool.region, rawSchool.territory.simplified(),
-                                      cleanName(rawSchool.name));
+            table.dropped << DroppedSchool{rawSchool, placement.reason};
             continue;
         }
         ++table.mapped[placement.precision];
