@@ -1,9 +1,11 @@
 #include "data/DistrictCities.h"
 
+#include <QFile>
+
 QStringList districtCityCodes()
 {
-    return {"0110100000", "0510100000", "1210100000", "1210400000", "1211000000", "1410100000",
-            "1410600000", "1412300000", "1413500000", "1810100000", "2310100000", "3510100000",
-            "4410100000", "4610100000", "4810100000", "5110100000", "5310100000", "5310400000",
-            "5910100000", "6310100000", "6510100000", "7110100000", "7310100000", "7410100000"};
+    QFile file(QStringLiteral(":/tables/district-cities.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }

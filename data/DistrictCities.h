@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
-// The cities divided into city districts, where a district must be chosen: the codes the data
-// module's DistrictCities holds, in its order.
+// The cities divided into city districts, where a district must be chosen instead of the city:
+// the classifier's cities that have city districts under them, which the reference-data import
+// lists beside the classifier (":/tables/district-cities.txt", one code a line).
 QStringList districtCityCodes();

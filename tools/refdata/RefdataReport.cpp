@@ -1,12 +1,17 @@
 #include "tools/refdata/RefdataReport.h"
 
-#include "data/DistrictCities.h"
 #include "tools/refdata/SchoolNames.h"
 
 #include <QMap>
 #include <QTextStream>
 
 namespace {
+
+const char *const kReferenceDistrictCities[] = {
+    "0110100000", "0510100000", "1210100000", "1210400000", "1211000000", "1410100000",
+    "1410600000", "1412300000", "1413500000", "1810100000", "2310100000", "3510100000",
+    "4410100000", "4610100000", "4810100000", "5110100000", "5310100000", "5310400000",
+    "5910100000", "6310100000", "6510100000", "7110100000", "7310100000", "7410100000"};
 
 // The reference counts and rows the program's tables are expected to hold, to set ours beside.
 const QMap<int, int> kReferenceRowsPerType{{0, 27},  {1, 456},   {2, 490}, {3, 114},
@@ -110,16 +115,20 @@ RefdataReport makeReport(const KoatuuTable &koatuu, const SchoolTable &schools)
             out << "  " << telling.id << ": " << name << " (reference " << telling.name << ")\n";
     }
 
-    const QStringList listed = districtCityCodes();
+    // The program takes its list of cities with city districts from this classifier (the
+    // tool writes it beside the tables); the reference list is the one the campaign used.
     const QStringList found = citiesWithDistricts(koatuu);
-    out << "Cities with city districts: " << found.size() << " (DistrictCities holds "
-        << listed.size() << ")\n";
+    out << "Cities with city districts: " << found.size() << " (reference "
+        << std::size(kReferenceDistrictCities) << ")\n";
+    QStringList reference;
+    for (const char *code : kReferenceDistrictCities)
+        reference << QString::fromLatin1(code);
     for (const QString &code : found)
-        if (!listed.contains(code))
-            out << "  not in DistrictCities: " << code << "\n";
-    for (const QString &code : listed)
+        if (!reference.contains(code))
+            out << "  not in the reference list: " << code << "\n";
+    for (const QString &code : reference)
         if (!found.contains(code))
-            out << "  in DistrictCities but without districts: " << code << "\n";
+            out << "  in the reference list but without city districts here: " << code << "\n";
 
     int prisons = 0;
     QMap<QString, int> perRegion;

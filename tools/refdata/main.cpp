@@ -151,6 +151,8 @@ int main(int argc, char *argv[])
         out.mkpath(QStringLiteral("."));
         writeText(out.filePath(QStringLiteral("koatuu.tsv")), koatuuTsv(koatuu));
         writeText(out.filePath(QStringLiteral("schools.tsv")), schoolsTsv(schools));
+        writeText(out.filePath(QStringLiteral("district-cities.txt")),
+                  citiesWithDistricts(koatuu).join(QLatin1Char('\n')) + QLatin1Char('\n'));
 
         const RefdataReport report = makeReport(koatuu, schools);
         writeText(out.filePath(QStringLiteral("report.txt")), report.text);
