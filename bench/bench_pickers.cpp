@@ -1,0 +1,82 @@
+#include "data/TDM.h"
+#include "pickers/TfrmAddress.h"
+#include "pickers/TfrmSchool.h"
+#include "pickers/UnitTree.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The region with the most territorial units (Lviv, about 1,950), the city with the most
+// establishments (Kyiv, about 400), and one of Kyiv's establishments.
+const QString kLargestRegion = QStringLiteral("46");
+const QString kKyiv = QStringLiteral("8000000000");
+
+class LoadedModule {
+public:
+    LoadedModule()
+    {
+        dm.openAllTables();
+        dm.mdSchools.setFiltered(true);
+    }
+    ~LoadedModule() { PickerForm::seams() = {}; }
+
+    QVariant kyivSchool()
+    {
+        dm.SchoolTerMask = QStringLiteral("80________");
+        dm.mdSchools.setFiltered(false);
+        dm.mdSchools.setFiltered(true);
+        return dm.mdSchools.value(QStringLiteral("EOID"));
+    }
+
+    TDM dm;
+};
+
+// Everything GetAddress does before the form would be shown modally, and freeing the form.
+void BM_AddressPickerOpen(benchmark::State &state)
+{
+    LoadedModule module;
+    PickerForm::seams().runModal = [](PickerForm &) { return int(QDialog::Rejected); };
+    for (auto _ : state)
+        TfrmAddress::GetAddress(module.dm, nullptr, QVariant(), kLargestRegion);
+}
+BENCHMARK(BM_AddressPickerOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// GetSchool's preparation with a recorded Kyiv establishment: the tree of every region's upper
+// units, and the list of the establishments of the establishment's city district.
+void BM_SchoolPickerOpen(benchmark::State &state)
+{
+    LoadedModule module;
+    const QVariant school = module.kyivSchool();
+    PickerForm::seams().runModal = [](PickerForm &) { return int(QDialog::Rejected); };
+    for (auto _ : state)
+        TfrmSchool::GetSchool(module.dm, nullptr, school, QString(), false);
+}
+BENCHMARK(BM_SchoolPickerOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Focusing the unit with the most establishments: the refilter and the list rebuilt.
+void BM_SchoolPickerFocusUnit(benchmark::State &state)
+{
+    LoadedModule module;
+    PickerForm::seams().runModal = [&](PickerForm &shown) {
+        auto &form = static_cast<TfrmSchool &>(shown);
+        QAbstractItemModel *tree = form.tlKOATUU->model();
+        const int name = form.tlKOATUU->currentIndex().column();
+        const QModelIndex kyiv = tree->match(tree->index(0, 0), Qt::DisplayRole, kKyiv, 1,
+                                             Qt::MatchExactly)
+                                     .value(0)
+                                     .siblingAtColumn(name);
+        const QModelIndex other = tree->index(0, name);
+        for (auto _ : state) {
+            state.PauseTiming();
+            form.tlKOATUU->setCurrentIndex(other);
+            state.ResumeTiming();
+            form.tlKOATUU->setCurrentIndex(kyiv);
+        }
+        return int(QDialog::Rejected);
+    };
+    TfrmSchool::GetSchool(module.dm, nullptr, QVariant(), QStringLiteral("01"), false);
+}
+BENCHMARK(BM_SchoolPickerFocusUnit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
+
+} // namespace
