@@ -6,5 +6,6 @@ target_link_libraries(kado_widgets PUBLIC kado_core Qt6::Widgets Qt6::PrintSuppo
 add_subdirectory(platform/widgets)
 add_subdirectory(ui)
 add_subdirectory(preview)
+add_subdirectory(game)
 add_subdirectory(wizard)
 add_subdirectory(app)
