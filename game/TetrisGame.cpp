@@ -184,30 +184,26 @@ void TetrisGame::nextfigure()
 
 void TetrisGame::showfigure()
 {
-    for (int i = 1; i <= TetrisShapes::BoxSize; ++i)
-        for (int j = 1; j <= TetrisShapes::BoxSize; ++j)
-            if (m_current.shape.filled(i, j))
-                emit squareDrawn(m_current.y + i - 1, m_current.x + j - 1, m_current.colour);
+    const Figure &f = m_current;
+    f.shape.forEachFilled(
+        [&](int i, int j) { emit squareDrawn(f.y + i - 1, f.x + j - 1, f.colour); });
 }
 
 void TetrisGame::hidefigure()
 {
-    for (int i = 1; i <= TetrisShapes::BoxSize; ++i)
-        for (int j = 1; j <= TetrisShapes::BoxSize; ++j)
-            if (m_current.shape.filled(i, j))
-                emit squareErased(m_current.y + i - 1, m_current.x + j - 1);
+    const Figure &f = m_current;
+    f.shape.forEachFilled([&](int i, int j) { emit squareErased(f.y + i - 1, f.x + j - 1); });
 }
 
 bool TetrisGame::fits(const TetrisShapes::Shape &shape, int x, int y) const
 {
-    for (int i = 1; i <= TetrisShapes::BoxSize; ++i)
-        for (int j = 1; j <= TetrisShapes::BoxSize; ++j) {
-            const int row = y + i - 1;
-            const int col = x + j - 1;
-            if (shape.filled(i, j) && (!inWell(row, col) || cell(row, col)))
-                return false;
-        }
-    return true;
+    bool free = true;
+    shape.forEachFilled([&](int i, int j) {
+        const int row = y + i - 1;
+        const int col = x + j - 1;
+        free = free && inWell(row, col) && !cell(row, col);
+    });
+    return free;
 }
 
 bool TetrisGame::canmoveleft() const
@@ -263,10 +259,8 @@ void TetrisGame::rotatefigure()
 
 void TetrisGame::fixfigure()
 {
-    for (int i = 1; i <= TetrisShapes::BoxSize; ++i)
-        for (int j = 1; j <= TetrisShapes::BoxSize; ++j)
-            if (m_current.shape.filled(i, j))
-                setCell(m_current.y + i - 1, m_current.x + j - 1, m_current.colour);
+    const Figure &f = m_current;
+    f.shape.forEachFilled([&](int i, int j) { setCell(f.y + i - 1, f.x + j - 1, f.colour); });
 }
 
 void TetrisGame::checkstakan()

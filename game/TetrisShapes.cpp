@@ -28,11 +28,9 @@ constexpr QRgb kColours[ColourCount] = {
 
 int Shape::lowestFilledRow() const
 {
-    for (int i = BoxSize; i >= 1; --i)
-        for (int j = 1; j <= BoxSize; ++j)
-            if (filled(i, j))
-                return i;
-    return 0;
+    int lowest = 0;
+    forEachFilled([&lowest](int i, int) { lowest = i; });
+    return lowest;
 }
 
 Shape shape(int kind, int rotation)

@@ -18,6 +18,14 @@ class Shape {
 public:
     bool filled(int i, int j) const { return m_cells[i - 1][j - 1]; }
     void fill(int i, int j) { m_cells[i - 1][j - 1] = true; }
+    // Calls f(i, j) for every filled cell, row by row from the top.
+    template <typename F> void forEachFilled(F f) const
+    {
+        for (int i = 1; i <= BoxSize; ++i)
+            for (int j = 1; j <= BoxSize; ++j)
+                if (filled(i, j))
+                    f(i, j);
+    }
     // The index of the lowest row with a filled cell; 0 for an empty box.
     int lowestFilledRow() const;
 

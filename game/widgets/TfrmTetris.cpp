@@ -172,10 +172,7 @@ void TfrmTetris::showNextFigure()
 {
     imNext->fill(TetrisCells::Background);
     const Figure &next = m_game.next();
-    for (int i = 1; i <= TetrisShapes::BoxSize; ++i)
-        for (int j = 1; j <= TetrisShapes::BoxSize; ++j)
-            if (next.shape.filled(i, j))
-                imNext->drawSquare(i, j, next.colour);
+    next.shape.forEachFilled([&](int i, int j) { imNext->drawSquare(i, j, next.colour); });
 }
 
 void TfrmTetris::endOfGame()
