@@ -152,6 +152,8 @@ void TfrmAbout::hlPortalExit()
 void TfrmAbout::imInfoDblClick()
 {
     TfrmTetris::Appear(this);
+    // Back to the box, keys included, even where no window manager hands the focus back.
+    activateWindow();
 }
 
 bool TfrmAbout::eventFilter(QObject *watched, QEvent *event)
