@@ -1,12 +1,12 @@
 #include "app/Startup.h"
 
-#include "ui/HintSettings.h"
-#include "platform/PrinterRule.h"
-#include "ui/TfrmDoalog.h"
-#include "ui/TfrmStart.h"
 #include "data/TDM.h"
 #include "platform/FontSubstitutes.h"
+#include "platform/PrinterRule.h"
 #include "platform/widgets/PrinterList.h"
+#include "ui/HintSettings.h"
+#include "ui/TfrmDoalog.h"
+#include "ui/TfrmStart.h"
 #include "waitwindow/X11WaitWindow.h"
 #include "wizard/TfrmMain.h"
 

@@ -1,11 +1,21 @@
+#include "app/CommandLine.h"
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kado"));
     QApplication::setApplicationVersion(QStringLiteral(KADO_VERSION));
+    // --help and --version are answered before the application object, which needs a display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QTextStream out(stdout);
+    if (const std::optional<int> code = CommandLine::answer(arguments, out))
+        return *code;
+
+    QApplication app(argc, argv);
     return Startup::run(app);
 }

@@ -4,13 +4,14 @@ cmake_minimum_required(VERSION 3.25)
 #
 # Layers, lowest first. A file may include its own folder and any folder of a lower layer.
 set(layers platform waitwindow data documents ui preview pickers game wizard app)
-# Folders whose files go into the core library (QtCore and QtGui only).
-set(core_folders platform waitwindow data documents)
+# Folders whose files go into the core library (QtCore and QtGui only); the widgets/ folder inside
+# one of them holds what that layer has for the widgets library.
+set(core_folders platform waitwindow data documents game)
 
 function(folder_of path out_folder out_widgets)
     string(REGEX MATCH "^[^/]+" top "${path}")
     set(widgets FALSE)
-    if(path MATCHES "^platform/widgets/")
+    if(path MATCHES "^[^/]+/widgets/")
         set(widgets TRUE)
     elseif(NOT top IN_LIST core_folders)
         set(widgets TRUE)

@@ -1,10 +1,8 @@
 #include "wizard/PendingScreens.h"
 
 #include "data/TDM.h"
-#include "ui/TfrmDoalog.h"
 #include "wizard/StepControls.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 
 namespace PendingScreens {
@@ -33,12 +31,6 @@ StepVerdict checkDataStep(TDM &dm)
 StepVerdict checkPrintStep()
 {
     return {true, 0, 0};
-}
-
-void showAbout()
-{
-    InfoDlg(QStringLiteral("КАДО 2014 - Реєстрація\nВерсія %1")
-                .arg(QCoreApplication::applicationVersion()));
 }
 
 } // namespace PendingScreens

@@ -10,14 +10,12 @@ class TDM;
 // with the issue that brings its screen:
 // - steps 200, 210 and 230 show their titles and let the candidate on, issuing the registration
 //   number as every check of a data step does (so the close rule already behaves as it will);
-// - step 300 lets the candidate on before the print flow exists;
-// - the about button names the program and its version.
+// - step 300 lets the candidate on before the print flow exists.
 namespace PendingScreens {
 
 bool isPendingDataStep(int tag);
 QWidget *makeDataStepPage(int tag, const MemTable &process);
 StepVerdict checkDataStep(TDM &dm);
 StepVerdict checkPrintStep();
-void showAbout();
 
 } // namespace PendingScreens

@@ -14,6 +14,7 @@
 #include "wizard/StepList.h"
 #include "wizard/StepTextView.h"
 #include "wizard/StepVerdict.h"
+#include "wizard/TfrmAbout.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -139,7 +140,7 @@ void TfrmMain::buildButtonBar(QWidget *bar)
         DM.CardInProgress = false;
         close();
     });
-    connect(btnAbout, &QPushButton::clicked, this, &PendingScreens::showAbout);
+    connect(btnAbout, &QPushButton::clicked, this, [this] { TfrmAbout::Appear(DM, this); });
 }
 
 void TfrmMain::buildSidePanel(QWidget *gbxVisio)

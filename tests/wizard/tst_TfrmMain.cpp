@@ -1,16 +1,18 @@
 #include "wizard/TfrmMain.h"
 
-#include "ui/TfrmDoalog.h"
 #include "data/TDM.h"
+#include "ui/TfrmDoalog.h"
+#include "wizard/SidePanel.h"
 #include "wizard/Step115Page.h"
 #include "wizard/Step130Page.h"
 #include "wizard/Step140Page.h"
-#include "wizard/SidePanel.h"
 #include "wizard/Step150Page.h"
 #include "wizard/Step310Page.h"
 #include "wizard/StepList.h"
 #include "wizard/StepTextView.h"
+#include "wizard/TfrmAbout.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QHeaderView>
@@ -19,6 +21,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 #include <string>
@@ -106,6 +109,22 @@ class tst_TfrmMain : public QObject {
     Q_OBJECT
 
 private slots:
+    void aboutButtonOpensTheAboutBox()
+    {
+        Wizard w;
+        bool aboutShown = false;
+        QTimer::singleShot(0, w.frm.get(), [&] {
+            auto *about = qobject_cast<TfrmAbout *>(QApplication::activeModalWidget());
+            aboutShown = about && about->isVisible();
+            if (about)
+                about->cxButton1->click();
+        });
+        QTest::mouseClick(w.frm->btnAbout, Qt::LeftButton);
+        QVERIFY(aboutShown);
+        QVERIFY(w.frm->findChildren<TfrmAbout *>().isEmpty());
+        QCOMPARE(w.questions, 0);
+    }
+
     void windowFrame()
     {
         Wizard w;
@@ -126,11 +145,13 @@ private slots:
     void yearIsPutIntoSidePanelCaptions()
     {
         Wizard w;
-        QCOMPARE(w.frm->pcLeftSide->lbKADOState->text(), QString("Порядок проведення КАДО  в 2014 році"));
+        QCOMPARE(w.frm->pcLeftSide->lbKADOState->text(),
+                 QString("Порядок проведення КАДО  в 2014 році"));
         QCOMPARE(w.frm->pcLeftSide->lbDoc4->text(),
                  QString("Умови прийому до вищих навчальних закладів України в 2014 році"));
         for (QLabel *label :
-             {w.frm->pcLeftSide->lbKADOState, w.frm->pcLeftSide->lbDoc2, w.frm->pcLeftSide->lbDoc3, w.frm->pcLeftSide->lbDoc4, w.frm->pcLeftSide->lbDoc5})
+             {w.frm->pcLeftSide->lbKADOState, w.frm->pcLeftSide->lbDoc2, w.frm->pcLeftSide->lbDoc3,
+              w.frm->pcLeftSide->lbDoc4, w.frm->pcLeftSide->lbDoc5})
             QVERIFY(!label->text().contains('%'));
     }
 

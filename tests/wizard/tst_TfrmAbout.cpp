@@ -1,0 +1,185 @@
+#include "wizard/TfrmAbout.h"
+
+#include "data/TDM.h"
+#include "game/widgets/TfrmTetris.h"
+#include "platform/LinkOpener.h"
+#include "tests/support/RecordFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// A loaded data module whose record has the given place of residence (null for none), the box
+// over it, shown and active, and every link opened remembered instead of reaching a browser.
+struct AboutBox {
+    TDM dm;
+    std::unique_ptr<TfrmAbout> frm;
+    QList<QUrl> opened;
+
+    explicit AboutBox(const QVariant &place = QVariant())
+    {
+        dm.openAllTables();
+        fillRecord(dm, {{"TerPlace", place}});
+        LinkOpener::opener() = [this](const QUrl &url) {
+            opened << url;
+            return true;
+        };
+        frm = std::make_unique<TfrmAbout>(dm);
+        frm->show();
+        if (!QTest::qWaitForWindowActive(frm.get()))
+            qFatal("the about box did not become active");
+    }
+    ~AboutBox()
+    {
+        frm.reset();
+        LinkOpener::opener() = nullptr;
+    }
+};
+
+} // namespace
+
+class tst_TfrmAbout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layout()
+    {
+        AboutBox b;
+        TfrmAbout &f = *b.frm;
+        QCOMPARE(f.size(), QSize(337, 197));
+        QVERIFY(f.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(f.Shape1->geometry(), QRect(0, 0, 337, 197));
+        QCOMPARE(f.Shape2->geometry(), QRect(8, 8, 68, 181));
+        QCOMPARE(f.Shape2->palette().color(QPalette::Window), QColor(Qt::black));
+        QCOMPARE(f.imInfo->geometry(), QRect(24, 24, 32, 32));
+        QCOMPARE(f.cxGroupBox1->geometry(), QRect(84, 3, 245, 149));
+        QCOMPARE(f.cxLabel2->geometry(), QRect(5, 11, 235, 61));
+        QCOMPARE(f.lbvi->geometry(), QRect(5, 78, 235, 17));
+        QCOMPARE(f.cxLabel1->geometry(), QRect(5, 101, 235, 38));
+        QCOMPARE(f.cxButton1->geometry(), QRect(256, 164, 73, 25));
+        QCOMPARE(f.hlPortal->geometry().topLeft(), QPoint(82, 152));
+        QCOMPARE(f.hlPortal->width(), 143);
+        QCOMPARE(f.hlRegCenter->geometry().topLeft(), QPoint(82, 171));
+        QCOMPARE(f.hlRegCenter->width(), 168);
+        QVERIFY(f.cxLabel2->text().startsWith("ПРОГРАМА\nстворення"));
+        QVERIFY(f.hlPortal->text().endsWith(".example"));
+    }
+
+    void versionLine_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("the build's") << KADO_VERSION << "Версія 1.0.0.4";
+        QTest::newRow("none") << ""
+                              << "";
+    }
+
+    void versionLine()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, line);
+        QCoreApplication::setApplicationVersion(version);
+        AboutBox b;
+        QCOMPARE(b.frm->lbvi->text(), line);
+        QVERIFY(b.frm->isVisible());
+    }
+
+    void regionalCentre_data()
+    {
+        QTest::addColumn<QVariant>("place");
+        QTest::addColumn<QString>("address"); // empty: the link stays hidden
+        QTest::addColumn<int>("centre");
+        QTest::newRow("before step 210") << QVariant() << "" << 0;
+        QTest::newRow("Сімферополь")
+            << QVariant("0110100000") << "www.simferopol.rc-kado.example" << 9;
+        QTest::newRow("a village of Крим")
+            << QVariant("0120480401") << "www.simferopol.rc-kado.example" << 9;
+        QTest::newRow("Вінницька область")
+            << QVariant("0500000000") << "www.vinnytsia.rc-kado.example" << 5;
+        QTest::newRow("no such region") << QVariant("9900000000") << "" << 0;
+    }
+
+    void regionalCentre()
+    {
+        QFETCH(QVariant, place);
+        QFETCH(QString, address);
+        QFETCH(int, centre);
+        AboutBox b(place);
+        QCOMPARE(b.frm->hlRegCenter->isVisible(), !address.isEmpty());
+        if (address.isEmpty())
+            return;
+        QCOMPARE(b.frm->hlRegCenter->text(), address);
+        QCOMPARE(b.dm.mdRegCenters.value("RCID").toInt(), centre);
+    }
+
+    void linksOpenInTheBrowser_data()
+    {
+        QTest::addColumn<bool>("regional");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("portal") << false << "http://www.kado2014.example";
+        QTest::newRow("regional centre") << true << "http://www.lviv.rc-kado.example";
+    }
+
+    void linksOpenInTheBrowser()
+    {
+        QFETCH(bool, regional);
+        QFETCH(QString, url);
+        AboutBox b("4610100000");
+        QLineEdit *link = regional ? b.frm->hlRegCenter : b.frm->hlPortal;
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(b.opened, QList<QUrl>{QUrl(url)});
+    }
+
+    void handCursorWhileALinkHasTheFocus()
+    {
+        AboutBox b("4610100000");
+        TfrmAbout &f = *b.frm;
+        QVERIFY(!QApplication::overrideCursor());
+        f.hlPortal->setFocus();
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+        f.hlRegCenter->setFocus();
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
+        f.cxButton1->setFocus();
+        QVERIFY(!QApplication::overrideCursor());
+        f.hlPortal->setFocus();
+        b.frm.reset();
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void enterCloses()
+    {
+        AboutBox b;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!b.frm->isVisible());
+        QCOMPARE(b.frm->result(), int(QDialog::Accepted));
+    }
+
+    void doubleClickOpensTheGame()
+    {
+        AboutBox b;
+        TfrmAbout &f = *b.frm;
+        bool gameShown = false;
+        QTimer::singleShot(0, &f, [&] {
+            auto *game = qobject_cast<TfrmTetris *>(QApplication::activeModalWidget());
+            gameShown = game && game->isVisible();
+            if (game)
+                game->mnuExit->trigger();
+        });
+        QTest::mouseDClick(f.imInfo, Qt::LeftButton);
+        QVERIFY(gameShown);
+        QVERIFY(f.isVisible());
+        QVERIFY(f.findChildren<TfrmTetris *>().isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_TfrmAbout)
+#include "tst_TfrmAbout.moc"

@@ -1,0 +1,193 @@
+#include "wizard/TfrmAbout.h"
+
+#include "data/TDM.h"
+#include "game/widgets/TfrmTetris.h"
+#include "platform/LinkOpener.h"
+#include "platform/widgets/WindowDragger.h"
+#include "ui/MessagePictures.h"
+#include "ui/TfrmDoalog.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace {
+
+const QString kPortal = QStringLiteral("www.kado2014.example");
+
+QFrame *filledRectangle(QWidget *parent, QRect geometry, const QColor &colour)
+{
+    auto *shape = new QFrame(parent);
+    shape->setGeometry(geometry);
+    QPalette palette = shape->palette();
+    palette.setColor(QPalette::Window, colour);
+    shape->setPalette(palette);
+    shape->setAutoFillBackground(true);
+    return shape;
+}
+
+} // namespace
+
+void TfrmAbout::Appear(TDM &dm, QWidget *owner)
+{
+    TfrmAbout frmAbout(dm, owner);
+    frmAbout.exec();
+}
+
+TfrmAbout::TfrmAbout(TDM &dm, QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint)
+    , DM(dm)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setFixedSize(337, 197);
+    const QColor face = palette().color(QPalette::Button);
+
+    Shape1 = filledRectangle(this, rect(), face);
+    Shape2 = filledRectangle(this, QRect(8, 8, 68, 181), Qt::black);
+    imInfo = new QLabel(this);
+    imInfo->setGeometry(24, 24, 32, 32);
+    imInfo->setPixmap(MessagePictures::picture(TfrmDoalog::Information)
+                          .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    imInfo->setCursor(Qt::PointingHandCursor);
+    imInfo->installEventFilter(this);
+
+    cxGroupBox1 = new QGroupBox(this);
+    cxGroupBox1->setGeometry(84, 3, 245, 149);
+    // The caption's first word stands on its own line, as the wrap in a narrower box would put it.
+    cxLabel2 = makeLabel(QStringLiteral("ПРОГРАМА\nстворення заяви-реєстраційної картки "
+                                        "особи,яка бажає пройти КАДО в 2014 році"),
+                         QRect(5, 11, 235, 61), true);
+    lbvi = makeLabel(QString(), QRect(5, 78, 235, 17), false);
+    cxLabel1 = makeLabel(QStringLiteral("Розроблено для кампанії КАДО 2014\n"
+                                        "на замовлення регіональних центрів"),
+                         QRect(5, 101, 235, 38), true);
+
+    cxButton1 = new QPushButton(QStringLiteral("Закрити"), this);
+    cxButton1->setGeometry(256, 164, 73, 25);
+    cxButton1->setCursor(Qt::PointingHandCursor);
+    cxButton1->setDefault(true);
+    connect(cxButton1, &QPushButton::clicked, this, &QDialog::accept);
+
+    hlPortal = makeLink(QPoint(82, 152), 143);
+    hlRegCenter = makeLink(QPoint(82, 171), 168);
+    hlRegCenter->hide();
+
+    auto *dragger = new WindowDragger(*this);
+    for (QWidget *body : std::initializer_list<QWidget *>{Shape1, Shape2, cxGroupBox1})
+        dragger->attach(body);
+    FormCreate();
+}
+
+TfrmAbout::~TfrmAbout()
+{
+    // A link may still hold the focus when the box goes: its cursor must not outlive the box.
+    hlPortalExit();
+}
+
+QLabel *TfrmAbout::makeLabel(const QString &text, QRect geometry, bool wordWrap)
+{
+    auto *label = new QLabel(text, cxGroupBox1);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(wordWrap);
+    return label;
+}
+
+QLineEdit *TfrmAbout::makeLink(QPoint position, int width)
+{
+    auto *link = new QLineEdit(this);
+    link->setReadOnly(true);
+    link->setFrame(false);
+    link->move(position);
+    link->resize(width, link->sizeHint().height());
+    link->setCursor(Qt::PointingHandCursor);
+    QPalette palette = link->palette();
+    palette.setColor(QPalette::Base, this->palette().color(QPalette::Button));
+    palette.setColor(QPalette::Text, palette.color(QPalette::Link));
+    link->setPalette(palette);
+    QFont underlined = link->font();
+    underlined.setUnderline(true);
+    link->setFont(underlined);
+    link->installEventFilter(this);
+    return link;
+}
+
+void TfrmAbout::FormCreate()
+{
+    // The version is the program's own: the build writes it into the application's metadata.
+    const QString version = QCoreApplication::applicationVersion();
+    lbvi->setText(version.isEmpty() ? QString() : QStringLiteral("Версія ") + version);
+    hlPortal->setText(kPortal);
+    connect(&DM.mdRegCenters, &MemTable::currentChanged, this, &TfrmAbout::showRegCenter);
+    hlRegCenter->setVisible(DM.LocateRegCenter());
+    showRegCenter();
+}
+
+void TfrmAbout::showRegCenter()
+{
+    hlRegCenter->setText(DM.mdRegCenters.value(QStringLiteral("WebSite")).toString());
+}
+
+void TfrmAbout::hlPortalEnter()
+{
+    if (m_handCursor)
+        return;
+    QApplication::setOverrideCursor(Qt::PointingHandCursor);
+    m_handCursor = true;
+}
+
+void TfrmAbout::hlPortalExit()
+{
+    if (!m_handCursor)
+        return;
+    QApplication::restoreOverrideCursor();
+    m_handCursor = false;
+}
+
+void TfrmAbout::imInfoDblClick()
+{
+    TfrmTetris::Appear(this);
+    // Back to the box, keys included, even where no window manager hands the focus back.
+    activateWindow();
+}
+
+bool TfrmAbout::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool link = watched == hlPortal || watched == hlRegCenter;
+    switch (event->type()) {
+    case QEvent::MouseButtonDblClick:
+        if (watched == imInfo) {
+            imInfoDblClick();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (link && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            LinkOpener::open(static_cast<QLineEdit *>(watched)->text());
+        break;
+    case QEvent::FocusIn:
+        if (link)
+            hlPortalEnter();
+        break;
+    case QEvent::FocusOut:
+        if (link)
+            hlPortalExit();
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmAbout::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (const QWidget *owner = parentWidget())
+        move(owner->window()->geometry().center() - rect().center());
+    cxButton1->setFocus();
+}
