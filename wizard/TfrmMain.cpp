@@ -190,7 +190,7 @@ QWidget *TfrmMain::makePage(int tag)
         break;
     }
     if (PendingScreens::isPendingDataStep(tag))
-        return PendingScreens::makeDataStepPage(tag, DM.mdProcess);
+        return PendingScreens::makeDataStepPage(tag, DM);
     auto *page = new QWidget;
     auto *text = new StepTextView(DM.mdProcess, false, page);
     text->setGeometry(0, 0, 610, 448);

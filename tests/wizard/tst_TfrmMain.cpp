@@ -1,6 +1,7 @@
 #include "wizard/TfrmMain.h"
 
 #include "data/TDM.h"
+#include "pickers/TfrmAddress.h"
 #include "ui/TfrmDoalog.h"
 #include "wizard/SidePanel.h"
 #include "wizard/Step115Page.h"
@@ -427,6 +428,24 @@ private slots:
         QVERIFY(sheet.contains(w.dm.mdRegCenters.value("RCNameR").toString()));
         // The stored text keeps its placeholders for the next time.
         QVERIFY(QString::fromUtf8(w.dm.mdProcess.value("RTF").toByteArray()).contains("@@RegNum"));
+    }
+
+    void placeOfResidenceIsChosenInThePicker()
+    {
+        Wizard w;
+        w.walkTo(210);
+        PickerForm::seams().runModal = [](PickerForm &form) {
+            auto &picker = static_cast<TfrmAddress &>(form);
+            picker.selectRegion("80"); // Kyiv: its city districts can be chosen at once
+            QTest::mouseClick(picker.btnOk, Qt::LeftButton);
+            return picker.result();
+        };
+        auto *choose = w.frm->activePage()->findChild<QPushButton *>("Step210btnAddress");
+        QVERIFY(choose);
+        QTest::mouseClick(choose, Qt::LeftButton);
+        PickerForm::seams() = {};
+        QCOMPARE(w.dm.mdStudent.value("TerPlace").toString(), QString("8036300000"));
+        QVERIFY(w.frm->activePage()->findChild<QLabel *>() != nullptr);
     }
 
     void moveCursorToButton()
