@@ -3,6 +3,8 @@
 #include "pickers/TfrmSchool.h"
 #include "pickers/UnitTree.h"
 
+#include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -54,12 +56,15 @@ void BM_SchoolPickerOpen(benchmark::State &state)
 }
 BENCHMARK(BM_SchoolPickerOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Focusing the unit with the most establishments: the refilter and the list rebuilt.
+// Focusing the unit with the most establishments in the shown form: the refilter, the list
+// rebuilt and laid out with its rows as high as their names need.
 void BM_SchoolPickerFocusUnit(benchmark::State &state)
 {
     LoadedModule module;
     PickerForm::seams().runModal = [&](PickerForm &shown) {
         auto &form = static_cast<TfrmSchool &>(shown);
+        form.show();
+        QCoreApplication::processEvents();
         QAbstractItemModel *tree = form.tlKOATUU->model();
         const int name = form.tlKOATUU->currentIndex().column();
         const QModelIndex kyiv = tree->match(tree->index(0, 0), Qt::DisplayRole, kKyiv, 1,
@@ -70,8 +75,10 @@ void BM_SchoolPickerFocusUnit(benchmark::State &state)
         for (auto _ : state) {
             state.PauseTiming();
             form.tlKOATUU->setCurrentIndex(other);
+            QCoreApplication::processEvents();
             state.ResumeTiming();
             form.tlKOATUU->setCurrentIndex(kyiv);
+            QCoreApplication::processEvents();
         }
         return int(QDialog::Rejected);
     };
