@@ -13,6 +13,8 @@ UnitTree::UnitTree(TableTreeModel &model, const QString &nameField, QWidget *par
     setModel(&model);
     for (int column = 0; column < model.columnCount(); ++column)
         setColumnHidden(column, column != m_nameColumn);
+    // The branches and the indentation go with the one column shown, not the hidden first one.
+    setTreePosition(m_nameColumn);
     header()->setStretchLastSection(true);
     header()->setSectionsMovable(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
