@@ -9,6 +9,7 @@
 #include "wizard/Step130Page.h"
 #include "wizard/Step140Page.h"
 #include "wizard/Step150Page.h"
+#include "wizard/Step230Page.h"
 #include "wizard/Step310Page.h"
 #include "wizard/StepIcons.h"
 #include "wizard/StepList.h"
@@ -183,6 +184,10 @@ QWidget *TfrmMain::makePage(int tag)
         tsStep150 = new Step150Page;
         connect(tsStep150, &Step150Page::answerChanged, this, &TfrmMain::Step150CheckEditorsState);
         return tsStep150;
+    case 230:
+        tsStep230 = new Step230Page(DM);
+        connect(tsStep230, &Step230Page::answerChanged, this, &TfrmMain::Step230CheckEditorsState);
+        return tsStep230;
     case 310:
         tsStep310 = new Step310Page(DM);
         return tsStep310;
@@ -343,6 +348,7 @@ void TfrmMain::CurrStepShow(QWidget *page)
         break;
     case 230:
         Step230CheckEditorsState();
+        tsStep230->onEntry(btnForward->isEnabled());
         break;
     case 300:
         applyVerdict(PendingScreens::checkPrintStep());
@@ -390,7 +396,7 @@ void TfrmMain::Step210CheckEditorsState()
 
 void TfrmMain::Step230CheckEditorsState()
 {
-    applyVerdict(PendingScreens::checkDataStep(DM));
+    applyVerdict(tsStep230->Step230CheckEditorsState());
 }
 
 void TfrmMain::MoveCursorToButton(QAbstractButton *button)

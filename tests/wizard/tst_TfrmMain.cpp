@@ -8,6 +8,7 @@
 #include "wizard/Step130Page.h"
 #include "wizard/Step140Page.h"
 #include "wizard/Step150Page.h"
+#include "wizard/Step230Page.h"
 #include "wizard/Step310Page.h"
 #include "wizard/StepList.h"
 #include "wizard/StepTextView.h"
@@ -80,6 +81,8 @@ struct Wizard {
             f.tsStep150->Step150rbtUaDocYes->click();
         } else if (token == "doc:no") {
             f.tsStep150->Step150rbtUaDocNo->click();
+        } else if (token == "subject") {
+            f.tsStep230->checkBox(1)->click();
         } else {
             throw std::invalid_argument("unknown walk token: " + token.toStdString());
         }
@@ -97,7 +100,11 @@ struct Wizard {
                 return;
             perform(token);
         }
-        while (frm->activeTag() != tag && perform(">")) {
+        while (frm->activeTag() != tag) {
+            if (frm->activeTag() == 230 && !frm->btnForward->isEnabled())
+                perform("subject");
+            if (!perform(">"))
+                break;
         }
         if (frm->activeTag() != tag)
             throw std::invalid_argument("the walk does not reach step " + std::to_string(tag));
@@ -188,10 +195,10 @@ private slots:
         QTest::addColumn<QList<int>>("tags"); // the step shown after each navigation
         const QString toConsent = "> > read > >";
         QTest::newRow("whole general path forward")
-            << toConsent + " consent:yes > citizen:yes > > > > > > >"
+            << toConsent + " consent:yes > citizen:yes > > > > subject > > >"
             << QList<int>{110, 115, 120, 130, 150, 200, 210, 220, 230, 300, 310, 900};
         QTest::newRow("back through every step")
-            << toConsent + " consent:yes > citizen:yes > > > > > > < < < < < < < < < <"
+            << toConsent + " consent:yes > citizen:yes > > > > subject > > < < < < < < < < < <"
             << QList<int>{110, 115, 120, 130, 150, 200, 210, 220, 230, 300, 310,
                           300, 230, 220, 210, 200, 150, 130, 120, 115, 110};
         QTest::newRow("refusal on 130 leads to 140")
@@ -253,6 +260,10 @@ private slots:
         QTest::newRow("150 no, document unanswered")
             << "> > read > > consent:yes > citizen:no" << false;
         QTest::newRow("data step open") << "> > read > > consent:yes > citizen:yes >" << true;
+        QTest::newRow("230 without a subject")
+            << "> > read > > consent:yes > citizen:yes > > > >" << false;
+        QTest::newRow("230 with a subject")
+            << "> > read > > consent:yes > citizen:yes > > > > subject" << true;
     }
 
     void forwardWaitsForAnswers()

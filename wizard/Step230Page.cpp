@@ -1,0 +1,235 @@
+#include "wizard/Step230Page.h"
+
+#include "data/TDM.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "wizard/StepControls.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+
+namespace {
+
+struct Subject {
+    int subjId;
+    const char *caption;
+    enum Languages { None, AllLanguages, LiteratureLanguages } languages;
+};
+
+// Screen order; separators after the first row and before the foreign languages.
+constexpr Subject kSubjects[] = {
+    {1, "Українська мова і література", Subject::None},
+    {2, "Історія України", Subject::AllLanguages},
+    {3, "Математика", Subject::AllLanguages},
+    {4, "Всесвітня історія", Subject::AllLanguages},
+    {5, "Фізика", Subject::AllLanguages},
+    {6, "Хімія", Subject::AllLanguages},
+    {7, "Біологія", Subject::AllLanguages},
+    {8, "Географія", Subject::AllLanguages},
+    {17, "Світова література", Subject::LiteratureLanguages},
+    {16, "Російська мова", Subject::None},
+    {12, "Англійська мова", Subject::None},
+    {13, "Французька мова", Subject::None},
+    {14, "Німецька мова", Subject::None},
+    {15, "Іспанська мова", Subject::None},
+};
+
+bool isForeignLanguage(int subjId)
+{
+    return subjId >= 12 && subjId <= 15;
+}
+
+QString twoDigits(int subjId)
+{
+    return QStringLiteral("%1").arg(subjId, 2, 10, QLatin1Char('0'));
+}
+
+QFrame *separator(QWidget *parent, int y)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(21, y, 568, 2);
+    return line;
+}
+
+} // namespace
+
+Step230Page::Step230Page(TDM &dm, QWidget *parent)
+    : QWidget(parent)
+    , DM(dm)
+{
+    auto *banner = new QLabel(
+        QStringLiteral("Здійсніть вибір предметів, із яких Ви бажаєте пройти КАДО."), this);
+    banner->setFont(serifFont(17, true));
+    banner->setWordWrap(true);
+    banner->setGeometry(21, 12, 568, 40);
+    auto *nameHeader = new QLabel(QStringLiteral("Назва предмета"), this);
+    auto *languageHeader = new QLabel(QStringLiteral("Мова складання тесту "), this);
+    for (QLabel *header : {nameHeader, languageHeader})
+        header->setFont(serifFont(14, true));
+    nameHeader->setGeometry(45, 58, 300, 20);
+    languageHeader->setGeometry(380, 58, 200, 20);
+
+    int y = 84;
+    QVector<QWidget *> lists;
+    for (const Subject &subject : kSubjects) {
+        if (subject.subjId == 2 || subject.subjId == 12)
+            separator(this, y - 3);
+        Row row{subject.subjId, new QCheckBox(QString::fromUtf8(subject.caption), this), nullptr};
+        row.box->setObjectName(QStringLiteral("Step230cbx") + twoDigits(subject.subjId));
+        row.box->setProperty("tag", subject.subjId);
+        row.box->setFont(serifFont(14, false));
+        row.box->setGeometry(45, y, 320, 22);
+        MemTable &languages =
+            subject.languages == Subject::LiteratureLanguages ? DM.mdLangsLitW : DM.mdLangs;
+        row.list = new LookupComboBox(languages, QStringLiteral("LangID"),
+                                      QStringLiteral("LangName"), this);
+        row.list->setObjectName(QStringLiteral("Step230lcb") + twoDigits(subject.subjId));
+        row.list->setProperty("tag", subject.subjId);
+        row.list->setAccessibleName(row.box->text() + QStringLiteral(": мова складання тесту"));
+        row.list->setGeometry(380, y - 1, 200, 23);
+        row.list->setVisible(subject.languages != Subject::None);
+        row.list->setEnabled(false);
+        lists.append(row.list);
+        m_rows.append(row);
+        y += 25;
+    }
+    // Tab order: the boxes in screen order, then the language lists.
+    QWidget *previous = nullptr;
+    for (const Row &row : std::as_const(m_rows)) {
+        if (previous)
+            setTabOrder(previous, row.box);
+        previous = row.box;
+    }
+    for (QWidget *list : std::as_const(lists)) {
+        setTabOrder(previous, list);
+        previous = list;
+    }
+    for (const Row &row : std::as_const(m_rows)) {
+        // State changes, not clicks: assistive technology toggles a box without clicking it.
+        connect(row.box, &QCheckBox::toggled, this, [this, row] { Step230cbx01Click(row); });
+        connect(row.list, &LookupComboBox::keyValueChanged, this,
+                [this, row] { Step230lcb01PropertiesEditValueChanged(row); });
+    }
+}
+
+QCheckBox *Step230Page::checkBox(int subjId) const
+{
+    for (const Row &row : m_rows)
+        if (row.subjId == subjId)
+            return row.box;
+    return nullptr;
+}
+
+LookupComboBox *Step230Page::languageList(int subjId) const
+{
+    for (const Row &row : m_rows)
+        if (row.subjId == subjId)
+            return row.list;
+    return nullptr;
+}
+
+StepVerdict Step230Page::Step230CheckEditorsState()
+{
+    StepVerdict verdict;
+    for (const Row &row : std::as_const(m_rows))
+        verdict.forwardEnabled = verdict.forwardEnabled || row.box->isChecked();
+    DM.GetRegNum();
+    return verdict;
+}
+
+void Step230Page::onEntry(bool forwardEnabled)
+{
+    if (!forwardEnabled)
+        m_rows.first().box->setFocus();
+    for (const Row &row : std::as_const(m_rows))
+        if (row.subjId <= 16 && !row.list->isHidden() && row.list->isEnabled()
+            && row.list->currentIndex() < 0) {
+            row.list->setKeyValue(1);
+            Step230lcb01PropertiesEditValueChanged(row);
+        }
+}
+
+void Step230Page::Step230cbx01Click(const Row &row)
+{
+    const bool ticked = row.box->isChecked();
+    if (DM.mdSubjects.locate(QStringLiteral("SubjID"), row.subjId)) {
+        const bool canSelect = DM.mdSubjects.value(QStringLiteral("CanSelectLang")).toInt() != 0;
+        row.list->setEnabled(canSelect && ticked);
+        row.list->setKeyValue(ticked && row.list->isEnabled() ? QVariant(DM.DefaultSubjLang)
+                                                              : QVariant());
+        // A ticked subject with a language list starts in the default language; an unticked one
+        // has none. Subjects without a list keep language 0.
+        if (row.list->isEnabled() || !ticked)
+            Step230lcb01PropertiesEditValueChanged(row);
+        storeSubject(row.subjId, "Checked", ticked ? 1 : 0);
+        QFont font = row.box->font();
+        font.setBold(ticked);
+        row.box->setFont(font);
+        applyLimits();
+    }
+    emit answerChanged();
+}
+
+void Step230Page::Step230lcb01PropertiesEditValueChanged(const Row &row)
+{
+    const QVariant language = row.list->keyValue();
+    storeSubject(row.subjId, "LangID", language.isNull() ? 0 : language.toInt());
+    DM.GetRegNum();
+}
+
+void Step230Page::storeSubject(int subjId, const char *field, const QVariant &value)
+{
+    MemTable &subjects = DM.mdSubjects;
+    if (!subjects.locate(QStringLiteral("SubjID"), subjId))
+        return;
+    subjects.edit();
+    subjects.setValue(QString::fromLatin1(field), value);
+    subjects.post();
+}
+
+void Step230Page::applyLimits()
+{
+    const int chosen = SubjCnt();
+    const int foreign = ForeignCnt();
+    for (const Row &row : std::as_const(m_rows)) {
+        const bool ticked = row.box->isChecked();
+        bool enabled = ticked || chosen < DM.MaxSubjects;
+        if (isForeignLanguage(row.subjId))
+            enabled = enabled && (ticked || foreign < DM.MaxForeignSubjects);
+        row.box->setEnabled(enabled);
+        row.list->setEnabled(ticked);
+    }
+}
+
+int Step230Page::SubjCnt() const
+{
+    return countChecked(false);
+}
+
+int Step230Page::ForeignCnt() const
+{
+    return countChecked(true);
+}
+
+int Step230Page::countChecked(bool foreignOnly) const
+{
+    // The walk leaves the table on the row it stood on, and its views are told nothing.
+    MemTable &subjects = DM.mdSubjects;
+    const QVariant current = subjects.isEmpty() ? QVariant() : subjects.value("SubjID");
+    subjects.disableControls();
+    int count = 0;
+    try {
+        for (subjects.first(); !subjects.eof(); subjects.next())
+            count += subjects.value(QStringLiteral("Checked")).toInt() != 0
+                     && (!foreignOnly || isForeignLanguage(subjects.value("SubjID").toInt()));
+    } catch (...) {
+        subjects.locate(QStringLiteral("SubjID"), current);
+        subjects.enableControls();
+        throw;
+    }
+    subjects.locate(QStringLiteral("SubjID"), current);
+    subjects.enableControls();
+    return count;
+}
