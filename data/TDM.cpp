@@ -30,7 +30,6 @@ TDM::TDM(int prisonEdition, QObject *parent)
     , mdSubjLang(QStringLiteral("mdSubjLang"), TableSchemas::subjLang(), this)
     , mdOther(QStringLiteral("mdOther"), TableSchemas::other(), this)
     , dsProcess(mdProcess)
-    , dsRegions(mdRegions)
     , PrisonEdition(prisonEdition)
     , DistrictCities(districtCityCodes().join(QString()))
 {

@@ -80,7 +80,6 @@ public:
     MemTable mdOther;
 
     TableListModel dsProcess;
-    TableListModel dsRegions;
 
     // The card's variables as the card operations leave them: the barcode values and the year,
     // each as the template engine reads it (a text constant in single quotes).

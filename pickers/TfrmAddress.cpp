@@ -4,8 +4,8 @@
 #include "pickers/BusyScopes.h"
 #include "pickers/UnitTree.h"
 #include "platform/TableTreeModel.h"
+#include "platform/widgets/LookupComboBox.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -35,12 +35,10 @@ TfrmAddress::TfrmAddress(TDM &dm, QWidget *owner)
 {
     setObjectName(QStringLiteral("frmAddress"));
     lbRegion = new QLabel(QStringLiteral("Виберіть регіон:"), this);
-    lcbRegions = new QComboBox(this);
+    lcbRegions =
+        new LookupComboBox(DM.mdRegions, QStringLiteral("RegID"), QStringLiteral("RegName"), this);
     lcbRegions->setObjectName(QStringLiteral("lcbRegions"));
-    lcbRegions->setModel(&DM.dsRegions);
-    lcbRegions->setModelColumn(DM.dsRegions.fieldColumn(QStringLiteral("RegName")));
     lcbRegions->setMaxVisibleItems(10);
-    lcbRegions->setCurrentIndex(-1);
     lbRegion->setBuddy(lcbRegions);
     lbPlace =
         new QLabel(QStringLiteral("Укажіть назву міста, району міста, району, села, селища"), this);
@@ -59,7 +57,7 @@ TfrmAddress::TfrmAddress(TDM &dm, QWidget *owner)
     upperArea()->addWidget(lbPlace);
     upperArea()->addWidget(tlKOATUU, 1);
 
-    connect(lcbRegions, &QComboBox::activated, this,
+    connect(lcbRegions, &LookupComboBox::keyValueChanged, this,
             &TfrmAddress::lcbRegionsPropertiesEditValueChanged);
     connect(tlKOATUU->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &TfrmAddress::tlKOATUUFocusedNodeChanged);
@@ -86,7 +84,7 @@ void TfrmAddress::prepare(const QVariant &AValue, const QString &ARegID)
 
 void TfrmAddress::selectRegion(const QString &regId)
 {
-    lcbRegions->setCurrentIndex(DM.dsRegions.rowOf(QStringLiteral("RegID"), regId));
+    lcbRegions->setKeyValue(regId);
     DM.KOATUURegion = regId;
     lcbRegionsPropertiesEditValueChanged();
 }
@@ -99,11 +97,9 @@ void TfrmAddress::lcbRegionsPropertiesEditValueChanged()
     ControlsDisabled busy({btnOk, btnCancel, lcbRegions, tlKOATUU},
                           {lcbRegions, tlKOATUU, btnCancel});
     TableControlsDisabled quiet(DM.mdKOATUU);
-    const int row = lcbRegions->currentIndex();
-    if (row >= 0)
-        DM.KOATUURegion =
-            DM.dsRegions.data(DM.dsRegions.index(row, DM.dsRegions.fieldColumn("RegID")))
-                .toString();
+    const QVariant region = lcbRegions->keyValue();
+    if (!region.isNull())
+        DM.KOATUURegion = region.toString();
     DM.mdKOATUU.setFiltered(false);
     DM.mdKOATUU.setFiltered(true);
 }

@@ -4,7 +4,7 @@
 
 #include <QVariant>
 
-class QComboBox;
+class LookupComboBox;
 class QLabel;
 class TableTreeModel;
 class UnitTree;
@@ -24,7 +24,7 @@ public:
     ~TfrmAddress() override;
 
     QLabel *lbRegion = nullptr;
-    QComboBox *lcbRegions = nullptr;
+    LookupComboBox *lcbRegions = nullptr;
     QLabel *lbPlace = nullptr;
     UnitTree *tlKOATUU = nullptr;
 

@@ -4,7 +4,7 @@
 #include "pickers/UnitTree.h"
 #include "tests/pickers/PickerFixture.h"
 
-#include <QComboBox>
+#include "platform/widgets/LookupComboBox.h"
 #include <QListView>
 
 // The pickers on the full embedded reference data, for the cases only the real classifier and

@@ -2,7 +2,7 @@
 #include "pickers/UnitTree.h"
 #include "tests/pickers/PickerFixture.h"
 
-#include <QComboBox>
+#include "platform/widgets/LookupComboBox.h"
 #include <QSignalSpy>
 
 namespace {
