@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeView>
 
 #include <functional>
 
@@ -24,6 +25,24 @@ inline void typeText(QWidget *widget, const QString &text)
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QApplication::sendEvent(widget, &release);
     }
+}
+
+// The unit trees show the unit's name, the third field of mdKOATUU.
+constexpr int kUnitNameColumn = 2;
+
+// Focuses the unit with that name, wherever it is in the tree.
+inline void focusUnit(QTreeView *tree, const QString &name)
+{
+    QAbstractItemModel *units = tree->model();
+    const QModelIndexList found = units->match(units->index(0, kUnitNameColumn), Qt::DisplayRole,
+                                               name, 1, Qt::MatchExactly | Qt::MatchRecursive);
+    QVERIFY2(!found.isEmpty(), qPrintable(name));
+    tree->setCurrentIndex(found.first());
+}
+
+inline QString focusedUnit(QTreeView *tree)
+{
+    return tree->currentIndex().data().toString();
 }
 
 struct PickerFixture {

@@ -7,30 +7,13 @@
 
 namespace {
 
-QString focusedName(TfrmAddress &form)
-{
-    return form.tlKOATUU->currentIndex().data().toString();
-}
-
 QStringList rootNames(TfrmAddress &form)
 {
     QStringList names;
     QAbstractItemModel *tree = form.tlKOATUU->model();
-    const int nameColumn =
-        form.tlKOATUU->currentIndex().isValid() ? form.tlKOATUU->currentIndex().column() : 2;
     for (int row = 0; row < tree->rowCount(); ++row)
-        names << tree->index(row, nameColumn).data().toString();
+        names << tree->index(row, kUnitNameColumn).data().toString();
     return names;
-}
-
-// Focuses the unit with that name, wherever it is in the tree.
-void focusUnit(TfrmAddress &form, const QString &name)
-{
-    QAbstractItemModel *tree = form.tlKOATUU->model();
-    const QModelIndexList found = tree->match(tree->index(0, 2), Qt::DisplayRole, name, 1,
-                                              Qt::MatchExactly | Qt::MatchRecursive);
-    QVERIFY2(!found.isEmpty(), qPrintable(name));
-    form.tlKOATUU->setCurrentIndex(found.first());
 }
 
 } // namespace
@@ -75,7 +58,7 @@ private slots:
                 // The region's own row does not pass: its cities and districts are the roots.
                 QCOMPARE(rootNames(form),
                          (QStringList{"м.Сімферополь", "м.Алушта", "Бахчисарайський район"}));
-                QCOMPARE(focusedName(form), QString("м.Сімферополь"));
+                QCOMPARE(focusedUnit(form.tlKOATUU), QString("м.Сімферополь"));
                 QVERIFY(
                     form.tlKOATUU->isExpanded(form.tlKOATUU->currentIndex().siblingAtColumn(0)));
                 QVERIFY(!form.btnOk->isEnabled()); // divided into city districts
@@ -105,7 +88,7 @@ private slots:
         QVariant expanded;
         f.whenShown<TfrmAddress>(
             [&](TfrmAddress &form) {
-                focusUnit(form, unit);
+                focusUnit(form.tlKOATUU, unit);
                 QCOMPARE(form.btnOk->isEnabled(), selectable);
                 const QModelIndex node = form.tlKOATUU->currentIndex().siblingAtColumn(0);
                 if (form.tlKOATUU->model()->rowCount(node) > 0)
@@ -124,7 +107,7 @@ private slots:
         f.whenShown<TfrmAddress>(
             [](TfrmAddress &form) {
                 QCOMPARE(form.lcbRegions->currentText(), QString("м.Севастополь"));
-                QCOMPARE(focusedName(form), QString("с.Орлине"));
+                QCOMPARE(focusedUnit(form.tlKOATUU), QString("с.Орлине"));
                 QVERIFY(form.btnOk->isEnabled());
             },
             [](TfrmAddress &form) { return form.btnOk; });
@@ -153,9 +136,9 @@ private slots:
                     form.lcbRegions->findText("Автономна Республіка Крим"));
                 emit form.lcbRegions->activated(form.lcbRegions->currentIndex());
                 // Another tree: "Обрати" waits for a selectable unit of it.
-                QCOMPARE(focusedName(form), QString("м.Сімферополь"));
+                QCOMPARE(focusedUnit(form.tlKOATUU), QString("м.Сімферополь"));
                 QVERIFY(!form.btnOk->isEnabled());
-                focusUnit(form, "м.Алушта");
+                focusUnit(form.tlKOATUU, "м.Алушта");
                 QVERIFY(form.btnOk->isEnabled());
             },
             [](TfrmAddress &form) { return form.btnCancel; });
@@ -182,7 +165,7 @@ private slots:
         PickerFixture f;
         f.whenShown<TfrmAddress>(
             [&](TfrmAddress &form) {
-                focusUnit(form, "м.Алушта");
+                focusUnit(form.tlKOATUU, "м.Алушта");
                 form.tlKOATUU->setFocus();
                 if (key)
                     QTest::keyClick(form.tlKOATUU, Qt::Key(key));
@@ -203,7 +186,7 @@ private slots:
             [](TfrmAddress &form) {
                 form.tlKOATUU->setFocus();
                 typeText(form.tlKOATUU, "с.ай");
-                QCOMPARE(focusedName(form), QString("с.Айвове"));
+                QCOMPARE(focusedUnit(form.tlKOATUU), QString("с.Айвове"));
                 QVERIFY(form.tlKOATUU->isExpanded(form.tlKOATUU->currentIndex().parent()));
                 QVERIFY(form.btnOk->isEnabled());
             },

@@ -13,11 +13,6 @@ const QString kSimferopolSchool = "{3F1C7D20-5B8E-4A61-9C02-7E4D2A10B001}";
 const QString kBakhchysaraiSchool = "{3F1C7D20-5B8E-4A61-9C02-7E4D2A10B003}";
 const QString kKyivLyceum = "{3F1C7D20-5B8E-4A61-9C02-7E4D2A10B004}";
 
-QString focusedName(TfrmSchool &form)
-{
-    return form.tlKOATUU->currentIndex().data().toString();
-}
-
 bool focusedExpanded(TfrmSchool &form)
 {
     return form.tlKOATUU->isExpanded(form.tlKOATUU->currentIndex().siblingAtColumn(0));
@@ -36,15 +31,6 @@ QStringList listed(TfrmSchool &form)
 QString current(TfrmSchool &form)
 {
     return form.grdSchools->viewSchools->currentIndex().data().toString();
-}
-
-void focusUnit(TfrmSchool &form, const QString &name)
-{
-    QAbstractItemModel *tree = form.tlKOATUU->model();
-    const QModelIndexList found = tree->match(tree->index(0, 2), Qt::DisplayRole, name, 1,
-                                              Qt::MatchExactly | Qt::MatchRecursive);
-    QVERIFY2(!found.isEmpty(), qPrintable(name));
-    form.tlKOATUU->setCurrentIndex(found.first());
 }
 
 } // namespace
@@ -82,7 +68,7 @@ private slots:
         PickerFixture f;
         f.whenShown<TfrmSchool>(
             [&](TfrmSchool &form) {
-                QCOMPARE(focusedName(form), unit);
+                QCOMPARE(focusedUnit(form.tlKOATUU), unit);
                 QCOMPARE(focusedExpanded(form), expanded);
                 QCOMPARE(listed(form).size(), schools);
                 QVERIFY(form.tlKOATUU->isEnabled() && form.grdSchools->isEnabled());
@@ -97,7 +83,7 @@ private slots:
         PickerFixture f;
         f.whenShown<TfrmSchool>(
             [](TfrmSchool &form) {
-                focusUnit(form, "Бахчисарайський район");
+                focusUnit(form.tlKOATUU, "Бахчисарайський район");
                 QCOMPARE(listed(form).size(), 1); // everything inside the district
             },
             [](TfrmSchool &form) { return form.btnOk; });
@@ -106,7 +92,7 @@ private slots:
 
         f.whenShown<TfrmSchool>(
             [](TfrmSchool &form) {
-                QCOMPARE(focusedName(form), QString("Бахчисарайський район"));
+                QCOMPARE(focusedUnit(form.tlKOATUU), QString("Бахчисарайський район"));
                 QVERIFY(focusedExpanded(form)); // its town hangs under it
                 QVERIFY(current(form).startsWith("Бахчисарайська загальноосвітня школа"));
             },
@@ -117,13 +103,13 @@ private slots:
     void choiceNotAmongTheLastListIsNotFound()
     {
         PickerFixture f;
-        f.whenShown<TfrmSchool>([](TfrmSchool &form) { focusUnit(form, "м.Київ"); },
+        f.whenShown<TfrmSchool>([](TfrmSchool &form) { focusUnit(form.tlKOATUU, "м.Київ"); },
                                 [](TfrmSchool &form) { return form.btnCancel; });
         // The recorded school is in Simferopol, but the list last showed Kyiv's.
         TfrmSchool::GetSchool(f.dm, nullptr, kSimferopolSchool, "01", false);
         f.whenShown<TfrmSchool>(
             [](TfrmSchool &form) {
-                QVERIFY(focusedName(form) != "м.Сімферополь"); // not positioned from it
+                QVERIFY(focusedUnit(form.tlKOATUU) != "м.Сімферополь"); // not positioned from it
                 QCOMPARE(current(form), listed(form).value(0));
             },
             [](TfrmSchool &form) { return form.btnCancel; });
@@ -160,7 +146,7 @@ private slots:
         PickerFixture f;
         f.whenShown<TfrmSchool>(
             [&](TfrmSchool &form) {
-                focusUnit(form, "м.Сімферополь");
+                focusUnit(form.tlKOATUU, "м.Сімферополь");
                 typeText(form.grdSchools->edFilter, typed);
                 const QStringList names = listed(form);
                 QCOMPARE(names.size(), starts.size());
