@@ -7,10 +7,9 @@ class TDM;
 
 // Stand-ins for the screens that have not landed yet, kept in this one place so that each goes
 // when its screen comes:
-// - steps 200 and 210 show their titles and let the candidate on, issuing the registration
-//   number as every check of a data step does (so the close rule already behaves as it will);
-//   they already have their "Вибрати" buttons, which open the school and the territory
-//   pickers and keep the choice in the record;
+// - step 200 shows its title and lets the candidate on, issuing the registration number as
+//   every check of a data step does (so the close rule already behaves as it will); its
+//   "Вибрати" button already opens the school picker and keeps the choice in the record;
 // - step 300 lets the candidate on before the print flow exists.
 namespace PendingScreens {
 

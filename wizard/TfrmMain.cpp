@@ -9,6 +9,7 @@
 #include "wizard/Step130Page.h"
 #include "wizard/Step140Page.h"
 #include "wizard/Step150Page.h"
+#include "wizard/Step210Page.h"
 #include "wizard/Step230Page.h"
 #include "wizard/Step310Page.h"
 #include "wizard/StepIcons.h"
@@ -184,6 +185,10 @@ QWidget *TfrmMain::makePage(int tag)
         tsStep150 = new Step150Page;
         connect(tsStep150, &Step150Page::answerChanged, this, &TfrmMain::Step150CheckEditorsState);
         return tsStep150;
+    case 210:
+        tsStep210 = new Step210Page(DM);
+        connect(tsStep210, &Step210Page::answerChanged, this, &TfrmMain::Step210CheckEditorsState);
+        return tsStep210;
     case 230:
         tsStep230 = new Step230Page(DM);
         connect(tsStep230, &Step230Page::answerChanged, this, &TfrmMain::Step230CheckEditorsState);
@@ -345,6 +350,9 @@ void TfrmMain::CurrStepShow(QWidget *page)
         break;
     case 210:
         Step210CheckEditorsState();
+        tsStep210->onEntry(btnForward->isEnabled());
+        if (!btnForward->isEnabled() && DM.mdStudent.isNull(QStringLiteral("TerPlace")))
+            MoveCursorToButton(tsStep210->Step210btnGetAddress);
         break;
     case 230:
         Step230CheckEditorsState();
@@ -391,7 +399,7 @@ void TfrmMain::Step200CheckEditorsState()
 
 void TfrmMain::Step210CheckEditorsState()
 {
-    applyVerdict(PendingScreens::checkDataStep(DM));
+    applyVerdict(tsStep210->Step210CheckEditorsState());
 }
 
 void TfrmMain::Step230CheckEditorsState()

@@ -13,6 +13,7 @@ class Step115Page;
 class Step130Page;
 class Step140Page;
 class Step150Page;
+class Step210Page;
 class Step230Page;
 class Step310Page;
 class TDM;
@@ -61,6 +62,7 @@ public:
     Step130Page *tsStep130 = nullptr;
     Step140Page *tsStep140 = nullptr;
     Step150Page *tsStep150 = nullptr;
+    Step210Page *tsStep210 = nullptr;
     Step230Page *tsStep230 = nullptr;
     Step310Page *tsStep310 = nullptr;
 

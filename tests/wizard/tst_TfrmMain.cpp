@@ -8,17 +8,21 @@
 #include "wizard/Step130Page.h"
 #include "wizard/Step140Page.h"
 #include "wizard/Step150Page.h"
+#include "wizard/Step210Page.h"
 #include "wizard/Step230Page.h"
 #include "wizard/Step310Page.h"
 #include "wizard/StepList.h"
 #include "wizard/StepTextView.h"
 #include "wizard/TfrmAbout.h"
 
+#include "platform/widgets/LookupComboBox.h"
 #include <QApplication>
+
 #include <QCheckBox>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -29,6 +33,27 @@
 #include <string>
 
 namespace {
+
+// A complete answer on step 210: a city district of Kyiv from the picker, a street address, no
+// special conditions, no foreign document.
+void fillAddressStep(Step210Page &page)
+{
+    PickerForm::seams().runModal = [](PickerForm &form) {
+        auto &picker = static_cast<TfrmAddress &>(form);
+        picker.selectRegion("80");
+        QTest::mouseClick(picker.btnOk, Qt::LeftButton);
+        return picker.result();
+    };
+    QTest::mouseClick(page.Step210btnGetAddress, Qt::LeftButton);
+    PickerForm::seams() = {};
+    page.Step210edPostIndex->setText("01001");
+    emit page.Step210edPostIndex->editingFinished();
+    page.Step210edStreetType->setKeyValue(1);
+    emit page.Step210edStreetType->keyValueChanged(1);
+    page.Step210edStreetName->setText("Хрещатик");
+    page.Step210rbtWithOutConclusion->click();
+    page.Step210rbtNoTranslate->click();
+}
 
 // A shown main window over a loaded data module, with every question answered by `answer`
 // and counted.
@@ -81,6 +106,8 @@ struct Wizard {
             f.tsStep150->Step150rbtUaDocYes->click();
         } else if (token == "doc:no") {
             f.tsStep150->Step150rbtUaDocNo->click();
+        } else if (token == "address") {
+            fillAddressStep(*f.tsStep210);
         } else if (token == "subject") {
             f.tsStep230->checkBox(1)->click();
         } else {
@@ -101,6 +128,8 @@ struct Wizard {
             perform(token);
         }
         while (frm->activeTag() != tag) {
+            if (frm->activeTag() == 210 && !frm->btnForward->isEnabled())
+                perform("address");
             if (frm->activeTag() == 230 && !frm->btnForward->isEnabled())
                 perform("subject");
             if (!perform(">"))
@@ -195,10 +224,11 @@ private slots:
         QTest::addColumn<QList<int>>("tags"); // the step shown after each navigation
         const QString toConsent = "> > read > >";
         QTest::newRow("whole general path forward")
-            << toConsent + " consent:yes > citizen:yes > > > > subject > > >"
+            << toConsent + " consent:yes > citizen:yes > > address > > subject > > >"
             << QList<int>{110, 115, 120, 130, 150, 200, 210, 220, 230, 300, 310, 900};
         QTest::newRow("back through every step")
-            << toConsent + " consent:yes > citizen:yes > > > > subject > > < < < < < < < < < <"
+            << toConsent
+                   + " consent:yes > citizen:yes > > address > > subject > > < < < < < < < < < <"
             << QList<int>{110, 115, 120, 130, 150, 200, 210, 220, 230, 300, 310,
                           300, 230, 220, 210, 200, 150, 130, 120, 115, 110};
         QTest::newRow("refusal on 130 leads to 140")
@@ -261,9 +291,9 @@ private slots:
             << "> > read > > consent:yes > citizen:no" << false;
         QTest::newRow("data step open") << "> > read > > consent:yes > citizen:yes >" << true;
         QTest::newRow("230 without a subject")
-            << "> > read > > consent:yes > citizen:yes > > > >" << false;
+            << "> > read > > consent:yes > citizen:yes > > address > >" << false;
         QTest::newRow("230 with a subject")
-            << "> > read > > consent:yes > citizen:yes > > > > subject" << true;
+            << "> > read > > consent:yes > citizen:yes > > address > > subject" << true;
     }
 
     void forwardWaitsForAnswers()
@@ -445,18 +475,10 @@ private slots:
     {
         Wizard w;
         w.walkTo(210);
-        PickerForm::seams().runModal = [](PickerForm &form) {
-            auto &picker = static_cast<TfrmAddress &>(form);
-            picker.selectRegion("80"); // Kyiv: its city districts can be chosen at once
-            QTest::mouseClick(picker.btnOk, Qt::LeftButton);
-            return picker.result();
-        };
-        auto *choose = w.frm->activePage()->findChild<QPushButton *>("Step210btnAddress");
-        QVERIFY(choose);
-        QTest::mouseClick(choose, Qt::LeftButton);
-        PickerForm::seams() = {};
+        QVERIFY(!w.frm->btnForward->isEnabled());
+        w.perform("address");
         QCOMPARE(w.dm.mdStudent.value("TerPlace").toString(), QString("8036300000"));
-        QVERIFY(w.frm->activePage()->findChild<QLabel *>() != nullptr);
+        QVERIFY(w.frm->btnForward->isEnabled());
     }
 
     void moveCursorToButton()

@@ -1,0 +1,274 @@
+#include "data/TDM.h"
+#include "pickers/TfrmAddress.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "ui/TfrmDoalog.h"
+#include "wizard/Step210Page.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+// Step 210 on its own over a loaded data module, with every message dialog answered and kept.
+struct Page {
+    TDM dm;
+    std::unique_ptr<Step210Page> page;
+    QStringList messages;
+
+    Page()
+    {
+        dm.openAllTables();
+        page = std::make_unique<Step210Page>(dm);
+        page->show();
+        TfrmDoalog::seams().respond = [this](const QString &text, TfrmDoalog::Kind) {
+            messages << text;
+            return int(TfrmDoalog::ResultOk);
+        };
+    }
+    ~Page() { TfrmDoalog::seams().respond = nullptr; }
+
+    bool forward() { return page->Step210CheckEditorsState().forwardEnabled; }
+
+    void choosePlace(const QString &region)
+    {
+        PickerForm::seams().runModal = [region](PickerForm &form) {
+            auto &picker = static_cast<TfrmAddress &>(form);
+            picker.selectRegion(region);
+            QTest::mouseClick(picker.btnOk, Qt::LeftButton);
+            return picker.result();
+        };
+        QTest::mouseClick(page->Step210btnGetAddress, Qt::LeftButton);
+        PickerForm::seams() = {};
+    }
+
+    void commit(QLineEdit *editor, const QString &text)
+    {
+        editor->setFocus();
+        editor->clear();
+        QTest::keyClicks(editor, text);
+        emit editor->editingFinished();
+    }
+
+    void streetType(int type)
+    {
+        page->Step210edStreetType->setKeyValue(type);
+        emit page->Step210edStreetType->keyValueChanged(type);
+    }
+
+    // The address complete but for what a test changes, and both answers "Ні".
+    void answerAll()
+    {
+        choosePlace("80");
+        commit(page->Step210edPostIndex, "01001");
+        streetType(1);
+        page->Step210edStreetName->setText("Хрещатик");
+        page->Step210rbtWithOutConclusion->click();
+        page->Step210rbtNoTranslate->click();
+    }
+
+    QVariant record(const char *field) { return dm.mdStudent.value(QString::fromLatin1(field)); }
+};
+
+} // namespace
+
+class tst_Step210Page : public QObject {
+    Q_OBJECT
+
+private slots:
+    void completeAnswersOpenTheStep()
+    {
+        Page p;
+        QVERIFY(!p.forward());
+        p.answerAll();
+        QVERIFY(p.forward());
+        QCOMPARE(p.page->Step210mTerAddress->text(),
+                 p.dm.mdKOATUU.lookup("TerID", "8036300000", "TerAddress").toString());
+        // The documents are addressed to the centre serving the place's region.
+        QCOMPARE(p.dm.mdRegCenters.value("RCID"), p.dm.mdRegions.lookup("RegID", "80", "RCID"));
+    }
+
+    void streetOrHouse_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("street");
+        QTest::addColumn<QString>("house");
+        QTest::addColumn<bool>("forward");
+        QTest::newRow("no street, no house") << 0 << ""
+                                             << "" << false;
+        QTest::newRow("no street, a house") << 0 << ""
+                                            << "12a" << true;
+        QTest::newRow("a street without a house") << 1 << "Хрещатик"
+                                                  << "" << true;
+        QTest::newRow("a street type without its name") << 1 << ""
+                                                        << "12" << false;
+    }
+
+    void streetOrHouse()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, street);
+        QFETCH(QString, house);
+        QFETCH(bool, forward);
+        Page p;
+        p.answerAll();
+        p.streetType(type);
+        p.page->Step210edStreetName->setText(street);
+        p.page->Step210edHouseNum->clear();
+        QTest::keyClicks(p.page->Step210edHouseNum, house);
+        QCOMPARE(p.forward(), forward);
+        QCOMPARE(p.page->Step210edStreetName->isEnabled(), type != 0);
+        if (!house.isEmpty())
+            QCOMPARE(p.record("HouseNum").toString(), house.toUpper());
+    }
+
+    void streetTypeZeroClearsTheStreetName()
+    {
+        Page p;
+        p.answerAll();
+        p.streetType(0);
+        QVERIFY(p.record("StreetName").isNull());
+        QVERIFY(p.page->Step210edStreetName->text().isEmpty());
+    }
+
+    void postalCode_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("five digits") << "61001"
+                                     << "61001" << false;
+        QTest::newRow("four digits") << "6100"
+                                     << "" << true;
+        QTest::newRow("letters cannot be typed") << "6a1b001"
+                                                 << "61001" << false;
+    }
+
+    void postalCode()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(bool, refused);
+        Page p;
+        p.answerAll();
+        p.commit(p.page->Step210edPostIndex, typed);
+        QCOMPARE(p.record("PostIndex").toString(), stored);
+        QCOMPARE(p.messages, refused ? QStringList{"Невірний поштовий індекс!"} : QStringList{});
+        // Nothing else of the record is lost.
+        QCOMPARE(p.record("StreetName").toString(), QString("Хрещатик"));
+        QCOMPARE(p.forward(), !refused);
+    }
+
+    void specialConditions()
+    {
+        Page p;
+        p.answerAll();
+        p.page->Step210rbtHaveConclusion->click();
+        QCOMPARE(p.record("Umovi").toInt(), 9);
+        QCOMPARE(p.dm.mdUmovi.value("UMID").toInt(), 9);
+        QVERIFY(p.page->Step210lbUmoviInfo->isVisible());
+        QVERIFY(!p.forward());
+        p.page->Step210edOtherNum->setText("15/2");
+        p.commit(p.page->Step210edOtherDate, "01.02.2013");
+        QVERIFY(p.forward());
+        QCOMPARE(p.record("ConclusionDate").toDate(), QDate(2013, 2, 1));
+        p.page->Step210rbtWithOutConclusion->click();
+        QVERIFY(p.record("ConclusionNum").isNull() && p.record("ConclusionDate").isNull());
+        QCOMPARE(p.record("Umovi").toInt(), 0);
+        p.page->Step210rbtHaveConclusion->click();
+        QVERIFY(p.page->Step210edOtherNum->text().isEmpty());
+        QVERIFY(p.page->Step210edOtherDate->text().isEmpty());
+    }
+
+    void conclusionDate_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the birth date") << "15.05.1996"
+                                        << "";
+        QTest::newRow("a day before birth") << "14.05.1996"
+                                            << "Неправильна дата!";
+        QTest::newRow("in the future")
+            << QDate::currentDate().addDays(1).toString("dd.MM.yyyy") << "Неправильна дата!";
+        QTest::newRow("not a date") << "31.02.2013"
+                                    << "Неправильно введена дата!";
+    }
+
+    void conclusionDate()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        Page p;
+        p.dm.mdStudent.setValue("BirthDay", QDate(1996, 5, 15));
+        p.answerAll();
+        p.page->Step210rbtHaveConclusion->click();
+        p.page->Step210edOtherNum->setText("7");
+        p.commit(p.page->Step210edOtherDate, typed);
+        QCOMPARE(p.messages, message.isEmpty() ? QStringList{} : QStringList{message});
+        QCOMPARE(p.record("ConclusionDate").isNull(), !message.isEmpty());
+        QCOMPARE(p.record("ConclusionNum").toString(), QString("7"));
+    }
+
+    void translation_data()
+    {
+        QTest::addColumn<bool>("docs");
+        QTest::addColumn<bool>("school");
+        QTest::addColumn<int>("sum");
+        QTest::newRow("nothing ticked") << false << false << 0;
+        QTest::newRow("identity document") << true << false << 1;
+        QTest::newRow("school document") << false << true << 2;
+        QTest::newRow("both") << true << true << 3;
+    }
+
+    void translation()
+    {
+        QFETCH(bool, docs);
+        QFETCH(bool, school);
+        QFETCH(int, sum);
+        Page p;
+        p.answerAll();
+        p.page->Step210rbtHaveTranslate->click();
+        p.page->Step210cbxDocs->setChecked(docs);
+        p.page->Step210cbxSchool->setChecked(school);
+        QCOMPARE(p.record("Translate").toInt(), sum);
+        QCOMPARE(p.forward(), sum != 0);
+        p.page->Step210rbtNoTranslate->click();
+        QCOMPARE(p.record("Translate").toInt(), 0);
+        QCOMPARE(p.page->Step210cbxDocs->isChecked(), docs); // the ticks stay
+        QVERIFY(!p.page->Step210cbxDocs->isEnabled());
+        p.page->Step210rbtHaveTranslate->click();
+        QCOMPARE(p.record("Translate").toInt(), sum);
+    }
+
+    void cancelledPickerKeepsThePlace()
+    {
+        Page p;
+        p.answerAll();
+        PickerForm::seams().runModal = [](PickerForm &form) {
+            QTest::mouseClick(form.btnCancel, Qt::LeftButton);
+            return form.result();
+        };
+        QTest::mouseClick(p.page->Step210btnGetAddress, Qt::LeftButton);
+        PickerForm::seams() = {};
+        QCOMPARE(p.record("TerPlace").toString(), QString("8036300000"));
+        QVERIFY(p.page->Step210btnGetAddress->isEnabled());
+    }
+
+    void documentBoxFollowsTheDocumentType()
+    {
+        Page p;
+        p.page->onEntry(false);
+        QCOMPARE(p.page->Step210cbxDocs->text(),
+                 QString("паспорт/свідоцтво про народження/паспортний документ"));
+        const QVariant type = p.dm.mdDocTypes.value("DocTypeID");
+        p.dm.mdStudent.setValue("DocType", type);
+        p.page->onEntry(false);
+        QCOMPARE(p.page->Step210cbxDocs->text(), p.dm.mdDocTypes.value("DocTypeName").toString());
+    }
+};
+
+QTEST_MAIN(tst_Step210Page)
+#include "tst_Step210Page.moc"

@@ -1,0 +1,479 @@
+#include "wizard/Step210Page.h"
+
+#include "data/TDM.h"
+#include "pickers/TfrmAddress.h"
+#include "platform/DateFormat.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "ui/TfrmDoalog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+#include <QValidator>
+
+namespace {
+
+const QString kNoPlace = QStringLiteral("<Не визначено>");
+
+QLineEdit *makeEditor(const char *name, const QString &hint, int maxLength, QWidget *parent)
+{
+    auto *editor = new QLineEdit(parent);
+    editor->setObjectName(QString::fromLatin1(name));
+    editor->setToolTip(hint);
+    editor->setMaxLength(maxLength);
+    return editor;
+}
+
+QLabel *makeLabel(const QString &text, QWidget *buddy, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setBuddy(buddy);
+    return label;
+}
+
+// House and flat numbers are written in capitals, whatever the keyboard gives: the validator
+// turns every letter typed or pasted to upper case before the editor takes it.
+class UpperCaseValidator final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &) const override
+    {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+void forceUpperCase(QLineEdit *editor)
+{
+    editor->setValidator(new UpperCaseValidator(editor));
+}
+
+QString trimmed(const QVariant &value)
+{
+    return value.toString().trimmed();
+}
+
+} // namespace
+
+Step210Page::Step210Page(TDM &dm, QWidget *parent)
+    : QWidget(parent)
+    , DM(dm)
+{
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(12, 6, 12, 6);
+    page->setSpacing(4);
+    buildAddress();
+    buildUmovi();
+    buildTranslate();
+    page->addWidget(Step210gbxAddress);
+    page->addWidget(Step210gbxUmovi);
+    page->addWidget(Step210gbxTranslate);
+    page->addStretch();
+    // In the penal-institution edition the address is the institution's, copied in on step 200.
+    if (DM.PrisonEdition != 0)
+        for (QWidget *editor : Step210gbxAddress->findChildren<QWidget *>())
+            editor->setEnabled(false);
+}
+
+void Step210Page::buildAddress()
+{
+    Step210gbxAddress = new QGroupBox(
+        QStringLiteral("Поштова адреса, на яку буде надіслано сертифікат і запрошення-перепустку "
+                       "(за цією адресою Вас буде закріплено за пунктом тестування)"),
+        this);
+    Step210gbxAddress->setObjectName(QStringLiteral("Step210gbxAddress"));
+    auto *grid = new QGridLayout(Step210gbxAddress);
+    grid->setVerticalSpacing(2);
+
+    Step210mTerAddress = new QLabel(kNoPlace, Step210gbxAddress);
+    Step210mTerAddress->setObjectName(QStringLiteral("Step210mTerAddress"));
+    Step210mTerAddress->setWordWrap(true);
+    Step210mTerAddress->setFrameShape(QFrame::StyledPanel);
+    QFont bold = Step210mTerAddress->font();
+    bold.setBold(true);
+    Step210mTerAddress->setFont(bold);
+    Step210btnGetAddress = new QPushButton(QStringLiteral("Вибрати"), Step210gbxAddress);
+    Step210btnGetAddress->setObjectName(QStringLiteral("Step210btnGetAddress"));
+    Step210btnGetAddress->setToolTip(QStringLiteral(
+        "Виберіть із довідника необхідні для зазначення Вашого місця проживання дані"));
+    Step210btnGetAddress->setAccessibleName(
+        QStringLiteral("Вибрати назву адміністративно-територіальної одиниці"));
+    grid->addWidget(makeLabel(QStringLiteral("Назва адміністративно-територіальної одиниці:"),
+                              Step210btnGetAddress, Step210gbxAddress),
+                    0, 0, 1, 4);
+    grid->addWidget(Step210mTerAddress, 1, 0, 1, 3);
+    grid->addWidget(Step210btnGetAddress, 1, 3);
+
+    Step210edPostIndex = makeEditor("Step210edPostIndex",
+                                    QStringLiteral("Уведіть п'ятизначний код поштового індексу"), 5,
+                                    Step210gbxAddress);
+    Step210edPostIndex->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d{0,5}")), Step210edPostIndex));
+    Step210edStreetType = new LookupComboBox(DM.mdStreetTypes, QStringLiteral("StTypeID"),
+                                             QStringLiteral("StTypeName"), Step210gbxAddress);
+    Step210edStreetType->setObjectName(QStringLiteral("Step210edStreetType"));
+    Step210edStreetType->setToolTip(QStringLiteral("Виберіть із списку тип вулиці"));
+    Step210edStreetType->setMaxVisibleItems(14);
+    Step210edStreetName = makeEditor("Step210edStreetName",
+                                     QStringLiteral("Уведіть назву вулиці, на якій Ви проживаєте"),
+                                     50, Step210gbxAddress);
+    Step210edHouseNum = makeEditor("Step210edHouseNum", QStringLiteral("Уведіть номер будинку"), 20,
+                                   Step210gbxAddress);
+    Step210edFlatNum = makeEditor("Step210edFlatNum", QStringLiteral("Уведіть номер квартири"), 10,
+                                  Step210gbxAddress);
+    forceUpperCase(Step210edHouseNum);
+    forceUpperCase(Step210edFlatNum);
+    const std::pair<QString, QWidget *> fields[] = {
+        {QStringLiteral("Поштовий індекс"), Step210edPostIndex},
+        {QStringLiteral("Тип вулиці"), Step210edStreetType},
+        {QStringLiteral("Назва вулиці"), Step210edStreetName},
+        {QStringLiteral("№ будинку, корпус (якщо є)"), Step210edHouseNum},
+        {QStringLiteral("№ квартири"), Step210edFlatNum}};
+    const int columns[] = {0, 1, 2, 0, 1};
+    for (int i = 0; i < 5; ++i) {
+        const int row = 2 + (i / 3) * 2;
+        grid->addWidget(makeLabel(fields[i].first, fields[i].second, Step210gbxAddress), row,
+                        columns[i]);
+        grid->addWidget(fields[i].second, row + 1, columns[i], 1, i == 2 ? 2 : 1);
+    }
+
+    connect(Step210btnGetAddress, &QPushButton::clicked, this,
+            &Step210Page::Step210btnGetAddressClick);
+    connect(Step210edPostIndex, &QLineEdit::editingFinished, this,
+            &Step210Page::Step210edPostIndexPropertiesValidate);
+    connect(Step210edStreetType, &LookupComboBox::keyValueChanged, this,
+            &Step210Page::Step210edStreetTypePropertiesEditValueChanged);
+    const std::pair<QLineEdit *, const char *> typed[] = {{Step210edStreetName, "StreetName"},
+                                                          {Step210edHouseNum, "HouseNum"},
+                                                          {Step210edFlatNum, "FlatNum"}};
+    for (const auto &[editor, field] : typed)
+        connect(editor, &QLineEdit::textChanged, this, [this, field = field](const QString &text) {
+            store(field, text.isEmpty() ? QVariant() : QVariant(text));
+            emit answerChanged();
+        });
+}
+
+void Step210Page::buildUmovi()
+{
+    Step210gbxUmovi = new QGroupBox(
+        QStringLiteral(
+            "Чи потребуєте створення особливих (специфічних) умов для проходження КАДО?"),
+        this);
+    Step210gbxUmovi->setObjectName(QStringLiteral("Step210gbxUmovi"));
+    auto *grid = new QGridLayout(Step210gbxUmovi);
+    grid->setVerticalSpacing(2);
+    Step210rbtWithOutConclusion = new QRadioButton(QStringLiteral("Ні"), Step210gbxUmovi);
+    Step210rbtWithOutConclusion->setObjectName(QStringLiteral("Step210rbtWithOutConclusion"));
+    Step210rbtWithOutConclusion->setProperty("tag", 0);
+    Step210rbtHaveConclusion = new QRadioButton(QStringLiteral("Так"), Step210gbxUmovi);
+    Step210rbtHaveConclusion->setObjectName(QStringLiteral("Step210rbtHaveConclusion"));
+    Step210rbtHaveConclusion->setProperty("tag", 9);
+    auto *answer = new QButtonGroup(Step210gbxUmovi);
+    answer->addButton(Step210rbtWithOutConclusion);
+    answer->addButton(Step210rbtHaveConclusion);
+
+    Step210edOtherNum = makeEditor("Step210edOtherNum", QString(), 50, Step210gbxUmovi);
+    Step210edOtherDate = makeEditor("Step210edOtherDate", QString(), 10, Step210gbxUmovi);
+    Step210edOtherDate->setPlaceholderText(QStringLiteral("дд.мм.рррр"));
+    Step210edOtherDate->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9.]{0,10}")), Step210edOtherDate));
+    Step210lbOtherNum = makeLabel(
+        QStringLiteral("Номер висновку закладу охорони здоров’я про необхідність створення "
+                       "особливих (специфічних) умов"),
+        Step210edOtherNum, Step210gbxUmovi);
+    Step210lbOtherDate = makeLabel(QStringLiteral("Дата видачі висновку (у форматі дд.мм.рррр)"),
+                                   Step210edOtherDate, Step210gbxUmovi);
+    Step210lbUmoviInfo = new QLabel(
+        QStringLiteral("Пам’ятайте! У висновку закладу охорони здоров’я мають бути вказані "
+                       "особливі (специфічні) умови для проходження КАДО, створення яких Ви "
+                       "потребуєте."),
+        Step210gbxUmovi);
+    Step210lbUmoviInfo->setWordWrap(true);
+    Step210lbUmoviInfo->setStyleSheet(QStringLiteral("color: rgb(110, 110, 110);"));
+    Step210lbUmoviInfo->hide();
+    grid->addWidget(Step210rbtWithOutConclusion, 0, 0);
+    grid->addWidget(Step210rbtHaveConclusion, 1, 0);
+    grid->addWidget(Step210lbOtherNum, 0, 1);
+    grid->addWidget(Step210edOtherNum, 1, 1);
+    grid->addWidget(Step210lbOtherDate, 0, 2);
+    grid->addWidget(Step210edOtherDate, 1, 2);
+    grid->addWidget(Step210lbUmoviInfo, 2, 0, 1, 3);
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(2, 1);
+    for (QWidget *widget :
+         {static_cast<QWidget *>(Step210lbOtherNum), static_cast<QWidget *>(Step210edOtherNum),
+          static_cast<QWidget *>(Step210lbOtherDate), static_cast<QWidget *>(Step210edOtherDate)})
+        widget->setEnabled(false);
+
+    // State changes, not clicks: assistive technology toggles a button without clicking it.
+    for (QRadioButton *button : {Step210rbtWithOutConclusion, Step210rbtHaveConclusion})
+        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                Step210rbtHaveConclusionClick();
+        });
+    connect(Step210edOtherNum, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (Step210rbtHaveConclusion->isChecked())
+            store("ConclusionNum", text.trimmed().isEmpty() ? QVariant() : QVariant(text));
+        emit answerChanged();
+    });
+    connect(Step210edOtherDate, &QLineEdit::editingFinished, this,
+            &Step210Page::Step210edOtherDatePropertiesValidate);
+}
+
+void Step210Page::buildTranslate()
+{
+    Step210gbxTranslate = new QGroupBox(
+        QStringLiteral("Зазначте, чи використовували Ви для створення заяви-реєстраційної картки "
+                       "документ, оформлений іноземною мовою. Якщо надаєте відповідь «Так», то "
+                       "вкажіть який це документ."),
+        this);
+    Step210gbxTranslate->setObjectName(QStringLiteral("Step210gbxTranslate"));
+    auto *grid = new QGridLayout(Step210gbxTranslate);
+    grid->setVerticalSpacing(2);
+    Step210rbtNoTranslate = new QRadioButton(QStringLiteral("Ні"), Step210gbxTranslate);
+    Step210rbtNoTranslate->setObjectName(QStringLiteral("Step210rbtNoTranslate"));
+    Step210rbtHaveTranslate = new QRadioButton(QStringLiteral("Так"), Step210gbxTranslate);
+    Step210rbtHaveTranslate->setObjectName(QStringLiteral("Step210rbtHaveTranslate"));
+    auto *answer = new QButtonGroup(Step210gbxTranslate);
+    answer->addButton(Step210rbtNoTranslate);
+    answer->addButton(Step210rbtHaveTranslate);
+    Step210cbxDocs =
+        new QCheckBox(QStringLiteral("паспорт/свідоцтво про народження/паспортний документ"),
+                      Step210gbxTranslate);
+    Step210cbxDocs->setObjectName(QStringLiteral("Step210cbxDocs"));
+    Step210cbxSchool =
+        new QCheckBox(QStringLiteral("документ про отримання повної загальної середньої освіти"),
+                      Step210gbxTranslate);
+    Step210cbxSchool->setObjectName(QStringLiteral("Step210cbxSchool"));
+    for (QCheckBox *box : {Step210cbxDocs, Step210cbxSchool})
+        box->setEnabled(false);
+    grid->addWidget(Step210rbtNoTranslate, 0, 0);
+    grid->addWidget(Step210rbtHaveTranslate, 1, 0);
+    grid->addWidget(Step210cbxDocs, 0, 1);
+    grid->addWidget(Step210cbxSchool, 1, 1);
+    grid->setColumnStretch(1, 1);
+
+    for (QRadioButton *button : {Step210rbtNoTranslate, Step210rbtHaveTranslate})
+        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                Step210rbtHaveTranslateClick();
+        });
+    for (QCheckBox *box : {Step210cbxDocs, Step210cbxSchool})
+        connect(box, &QCheckBox::toggled, this, &Step210Page::Step210cbxDocsClick);
+}
+
+StepVerdict Step210Page::Step210CheckEditorsState()
+{
+    DM.GetRegNum();
+    const bool general = DM.PrisonEdition == 0;
+    const QVariant streetType = DM.mdStudent.value(QStringLiteral("StreetType"));
+    Step210edStreetName->setEnabled(general && !streetType.isNull() && streetType.toInt() != 0);
+    Step210edHouseNum->setEnabled(general && !streetType.isNull());
+    Step210edFlatNum->setEnabled(general && !streetType.isNull());
+
+    const MemTable &record = DM.mdStudent;
+    const bool conditions =
+        Step210rbtWithOutConclusion->isChecked()
+        || (Step210rbtHaveConclusion->isChecked() && !record.isNull("ConclusionNum")
+            && !record.isNull("ConclusionDate"));
+    const bool translation = Step210rbtNoTranslate->isChecked()
+                             || (Step210rbtHaveTranslate->isChecked()
+                                 && (Step210cbxDocs->isChecked() || Step210cbxSchool->isChecked()));
+    StepVerdict verdict;
+    verdict.forwardEnabled = ValidPlaceAddress() && conditions && translation;
+    return verdict;
+}
+
+bool Step210Page::ValidPlaceAddress()
+{
+    const MemTable &record = DM.mdStudent;
+    const QVariant streetType = record.value(QStringLiteral("StreetType"));
+    const bool houseRequired = DM.PrisonEdition == 0;
+    const bool complete =
+        !record.isNull(QStringLiteral("TerPlace"))
+        && trimmed(record.value(QStringLiteral("PostIndex"))).size() == 5 && !streetType.isNull()
+        && (streetType.toInt() != 0
+                ? !trimmed(record.value(QStringLiteral("StreetName"))).isEmpty()
+                : (!houseRequired || !trimmed(record.value(QStringLiteral("HouseNum"))).isEmpty()));
+    if (complete)
+        DM.LocateRegCenter();
+    return complete;
+}
+
+void Step210Page::onEntry(bool forwardEnabled)
+{
+    const QVariant docType = DM.mdStudent.value(QStringLiteral("DocType"));
+    const QString docName = docType.isNull() ? QString()
+                                             : DM.mdDocTypes
+                                                   .lookup(QStringLiteral("DocTypeID"), docType,
+                                                           QStringLiteral("DocTypeName"))
+                                                   .toString();
+    Step210cbxDocs->setText(
+        docName.isEmpty() ? QStringLiteral("паспорт/свідоцтво про народження/паспортний документ")
+                          : docName);
+    const bool haveDoc = DM.mdRegTypes
+                             .lookup(QStringLiteral("RegTypeID"), DM.mdStudent.value("RegType"),
+                                     QStringLiteral("HaveDoc"))
+                             .toInt()
+                         != 0;
+    Step210cbxSchool->setVisible(haveDoc);
+    if (!haveDoc)
+        Step210cbxSchool->setChecked(false);
+    if (forwardEnabled)
+        return;
+    if (DM.mdStudent.isNull(QStringLiteral("TerPlace")))
+        Step210btnGetAddress->setFocus();
+    else
+        Step210edPostIndex->setFocus();
+}
+
+void Step210Page::Step210btnGetAddressClick()
+{
+    Step210btnGetAddress->setEnabled(false);
+    struct EnableAgain {
+        QPushButton *button;
+        ~EnableAgain() { button->setEnabled(true); }
+    } again{Step210btnGetAddress};
+    const QVariant place =
+        TfrmAddress::GetAddress(DM, this, DM.mdStudent.value("TerPlace"), DM.KOATUURegion);
+    Step210edTerPlacePropertiesEditValueChanged(place);
+}
+
+void Step210Page::Step210edTerPlacePropertiesEditValueChanged(const QVariant &place)
+{
+    if (place.isNull()) {
+        Step210mTerAddress->setText(kNoPlace);
+        store("TerPlace", QVariant());
+        Step210btnGetAddress->setFocus();
+    } else {
+        DM.mdKOATUU.locate(QStringLiteral("TerID"), place);
+        Step210mTerAddress->setText(
+            DM.mdKOATUU.lookup(QStringLiteral("TerID"), place, QStringLiteral("TerAddress"))
+                .toString());
+        store("TerPlace", place);
+        Step210edPostIndex->setFocus();
+    }
+    emit answerChanged();
+}
+
+void Step210Page::Step210edPostIndexPropertiesValidate()
+{
+    if (closing())
+        return;
+    const QString code = Step210edPostIndex->text();
+    if (code.size() != 5) {
+        refuse(Step210edPostIndex, "PostIndex", QStringLiteral("Невірний поштовий індекс!"));
+        return;
+    }
+    store("PostIndex", code);
+    emit answerChanged();
+}
+
+void Step210Page::Step210edStreetTypePropertiesEditValueChanged()
+{
+    const QVariant type = Step210edStreetType->keyValue();
+    store("StreetType", type);
+    if (!type.isNull() && type.toInt() == 0)
+        Step210edStreetName->clear(); // no street: no street name
+    emit answerChanged();
+}
+
+void Step210Page::Step210rbtHaveConclusionClick()
+{
+    const bool yes = Step210rbtHaveConclusion->isChecked();
+    Step210lbUmoviInfo->setVisible(yes);
+    for (QWidget *widget :
+         {static_cast<QWidget *>(Step210lbOtherNum), static_cast<QWidget *>(Step210edOtherNum),
+          static_cast<QWidget *>(Step210lbOtherDate), static_cast<QWidget *>(Step210edOtherDate)})
+        widget->setEnabled(yes);
+    // A conclusion belongs to the record only while special conditions are asked for.
+    store("ConclusionNum", QVariant());
+    store("ConclusionDate", QVariant());
+    {
+        const QSignalBlocker quietNumber(Step210edOtherNum);
+        const QSignalBlocker quietDate(Step210edOtherDate);
+        Step210edOtherNum->clear();
+        Step210edOtherDate->clear();
+    }
+    if (yes)
+        Step210edOtherNum->setFocus();
+    const int umovi = yes ? 9 : 0;
+    store("Umovi", umovi);
+    DM.LocateUmovi();
+    emit answerChanged();
+}
+
+void Step210Page::Step210edOtherDatePropertiesValidate()
+{
+    if (closing())
+        return;
+    const QString text = Step210edOtherDate->text().trimmed();
+    if (text.isEmpty()) {
+        store("ConclusionDate", QVariant());
+        emit answerChanged();
+        return;
+    }
+    const QDate date = QDate::fromString(text, DateFormat::shortDateFormat());
+    if (!date.isValid()) {
+        refuse(Step210edOtherDate, "ConclusionDate", QStringLiteral("Неправильно введена дата!"));
+        return;
+    }
+    const QDate birthDay = DM.mdStudent.value(QStringLiteral("BirthDay")).toDate();
+    // Without a birth date there is no lower bound to check against yet.
+    if (date > QDate::currentDate() || (birthDay.isValid() && date < birthDay)) {
+        refuse(Step210edOtherDate, "ConclusionDate", QStringLiteral("Неправильна дата!"));
+        return;
+    }
+    store("ConclusionDate", date);
+    emit answerChanged();
+}
+
+void Step210Page::Step210rbtHaveTranslateClick()
+{
+    const bool yes = Step210rbtHaveTranslate->isChecked();
+    for (QCheckBox *box : {Step210cbxDocs, Step210cbxSchool})
+        box->setEnabled(yes);
+    Step210cbxDocsClick();
+}
+
+void Step210Page::Step210cbxDocsClick()
+{
+    // The ticks stay on the boxes while "Ні" is chosen; only the record forgets them.
+    const int sum = (Step210cbxDocs->isChecked() ? 1 : 0) + (Step210cbxSchool->isChecked() ? 2 : 0);
+    store("Translate", Step210rbtHaveTranslate->isChecked() ? sum : 0);
+    emit answerChanged();
+}
+
+bool Step210Page::closing() const
+{
+    // A window going away takes the focus from the editor too; that is no commit to judge, and
+    // a message then would stand over a closing program.
+    return !window()->isVisible();
+}
+
+void Step210Page::store(const char *field, const QVariant &value)
+{
+    DM.mdStudent.setValue(QString::fromLatin1(field), value);
+}
+
+void Step210Page::refuse(QLineEdit *editor, const char *field, const QString &message)
+{
+    // Only this field is emptied; the rest of the record stays as it was.
+    {
+        const QSignalBlocker quiet(editor);
+        editor->clear();
+    }
+    store(field, QVariant());
+    ErrorDlg(message);
+    editor->setFocus();
+    emit answerChanged();
+}

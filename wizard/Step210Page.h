@@ -1,0 +1,74 @@
+#pragma once
+
+#include "wizard/StepVerdict.h"
+
+#include <QWidget>
+
+class LookupComboBox;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class TDM;
+
+// Step 210: the postal address (the place of residence from the territory picker, the rest
+// typed), the special-conditions answer with the medical conclusion, and the answer whether a
+// document in a foreign language was used. Every answer goes straight into mdStudent.
+class Step210Page final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Step210Page(TDM &dm, QWidget *parent = nullptr);
+
+    StepVerdict Step210CheckEditorsState();
+    bool ValidPlaceAddress();
+    // What the page does each time it is entered, after the frame applied the rule.
+    void onEntry(bool forwardEnabled);
+
+    QGroupBox *Step210gbxAddress = nullptr;
+    QLabel *Step210mTerAddress = nullptr;
+    QPushButton *Step210btnGetAddress = nullptr;
+    QLineEdit *Step210edPostIndex = nullptr;
+    LookupComboBox *Step210edStreetType = nullptr;
+    QLineEdit *Step210edStreetName = nullptr;
+    QLineEdit *Step210edHouseNum = nullptr;
+    QLineEdit *Step210edFlatNum = nullptr;
+
+    QGroupBox *Step210gbxUmovi = nullptr;
+    QRadioButton *Step210rbtWithOutConclusion = nullptr;
+    QRadioButton *Step210rbtHaveConclusion = nullptr;
+    QLabel *Step210lbOtherNum = nullptr;
+    QLineEdit *Step210edOtherNum = nullptr;
+    QLabel *Step210lbOtherDate = nullptr;
+    QLineEdit *Step210edOtherDate = nullptr;
+    QLabel *Step210lbUmoviInfo = nullptr;
+
+    QGroupBox *Step210gbxTranslate = nullptr;
+    QRadioButton *Step210rbtNoTranslate = nullptr;
+    QRadioButton *Step210rbtHaveTranslate = nullptr;
+    QCheckBox *Step210cbxDocs = nullptr;
+    QCheckBox *Step210cbxSchool = nullptr;
+
+signals:
+    void answerChanged();
+
+private:
+    void buildAddress();
+    void buildUmovi();
+    void buildTranslate();
+    void Step210btnGetAddressClick();
+    void Step210edTerPlacePropertiesEditValueChanged(const QVariant &place);
+    void Step210edPostIndexPropertiesValidate();
+    void Step210edStreetTypePropertiesEditValueChanged();
+    void Step210rbtHaveConclusionClick();
+    void Step210edOtherDatePropertiesValidate();
+    void Step210rbtHaveTranslateClick();
+    void Step210cbxDocsClick();
+    bool closing() const;
+    void store(const char *field, const QVariant &value);
+    void refuse(QLineEdit *editor, const char *field, const QString &message);
+
+    TDM &DM;
+};
