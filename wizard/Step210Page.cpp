@@ -3,6 +3,7 @@
 #include "data/TDM.h"
 #include "pickers/TfrmAddress.h"
 #include "platform/DateFormat.h"
+#include "platform/widgets/EditorCommit.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "ui/TfrmDoalog.h"
 
@@ -148,8 +149,7 @@ void Step210Page::buildAddress()
 
     connect(Step210btnGetAddress, &QPushButton::clicked, this,
             &Step210Page::Step210btnGetAddressClick);
-    connect(Step210edPostIndex, &QLineEdit::editingFinished, this,
-            &Step210Page::Step210edPostIndexPropertiesValidate);
+    EditorCommit::watch(Step210edPostIndex, [this] { Step210edPostIndexPropertiesValidate(); });
     connect(Step210edStreetType, &LookupComboBox::keyValueChanged, this,
             &Step210Page::Step210edStreetTypePropertiesEditValueChanged);
     const std::pair<QLineEdit *, const char *> typed[] = {{Step210edStreetName, "StreetName"},
@@ -225,8 +225,7 @@ void Step210Page::buildUmovi()
             store("ConclusionNum", text.trimmed().isEmpty() ? QVariant() : QVariant(text));
         emit answerChanged();
     });
-    connect(Step210edOtherDate, &QLineEdit::editingFinished, this,
-            &Step210Page::Step210edOtherDatePropertiesValidate);
+    EditorCommit::watch(Step210edOtherDate, [this] { Step210edOtherDatePropertiesValidate(); });
 }
 
 void Step210Page::buildTranslate()
@@ -367,8 +366,6 @@ void Step210Page::Step210edTerPlacePropertiesEditValueChanged(const QVariant &pl
 
 void Step210Page::Step210edPostIndexPropertiesValidate()
 {
-    if (closing())
-        return;
     const QString code = Step210edPostIndex->text();
     if (code.size() != 5) {
         refuse(Step210edPostIndex, "PostIndex", QStringLiteral("Невірний поштовий індекс!"));
@@ -414,8 +411,6 @@ void Step210Page::Step210rbtHaveConclusionClick()
 
 void Step210Page::Step210edOtherDatePropertiesValidate()
 {
-    if (closing())
-        return;
     const QString text = Step210edOtherDate->text().trimmed();
     if (text.isEmpty()) {
         store("ConclusionDate", QVariant());
@@ -451,13 +446,6 @@ void Step210Page::Step210cbxDocsClick()
     const int sum = (Step210cbxDocs->isChecked() ? 1 : 0) + (Step210cbxSchool->isChecked() ? 2 : 0);
     store("Translate", Step210rbtHaveTranslate->isChecked() ? sum : 0);
     emit answerChanged();
-}
-
-bool Step210Page::closing() const
-{
-    // A window going away takes the focus from the editor too; that is no commit to judge, and
-    // a message then would stand over a closing program.
-    return !window()->isVisible();
 }
 
 void Step210Page::store(const char *field, const QVariant &value)

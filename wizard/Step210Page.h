@@ -66,7 +66,6 @@ private:
     void Step210edOtherDatePropertiesValidate();
     void Step210rbtHaveTranslateClick();
     void Step210cbxDocsClick();
-    bool closing() const;
     void store(const char *field, const QVariant &value);
     void refuse(QLineEdit *editor, const char *field, const QString &message);
 

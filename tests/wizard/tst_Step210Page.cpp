@@ -50,7 +50,7 @@ struct Page {
         editor->setFocus();
         editor->clear();
         QTest::keyClicks(editor, text);
-        emit editor->editingFinished();
+        QTest::keyClick(editor, Qt::Key_Return);
     }
 
     void streetType(int type)

@@ -47,7 +47,7 @@ void fillAddressStep(Step210Page &page)
     QTest::mouseClick(page.Step210btnGetAddress, Qt::LeftButton);
     PickerForm::seams() = {};
     page.Step210edPostIndex->setText("01001");
-    emit page.Step210edPostIndex->editingFinished();
+    QTest::keyClick(page.Step210edPostIndex, Qt::Key_Return);
     page.Step210edStreetType->setKeyValue(1);
     emit page.Step210edStreetType->keyValueChanged(1);
     page.Step210edStreetName->setText("Хрещатик");
