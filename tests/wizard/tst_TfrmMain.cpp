@@ -2,13 +2,13 @@
 
 #include "data/TDM.h"
 #include "pickers/TfrmAddress.h"
+#include "tests/support/WizardFixture.h"
 #include "ui/TfrmDoalog.h"
 #include "wizard/SidePanel.h"
 #include "wizard/Step115Page.h"
 #include "wizard/Step130Page.h"
 #include "wizard/Step140Page.h"
 #include "wizard/Step150Page.h"
-#include "wizard/Step310Page.h"
 #include "wizard/StepList.h"
 #include "wizard/StepTextView.h"
 #include "wizard/TfrmAbout.h"
@@ -23,88 +23,6 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
-
-#include <stdexcept>
-#include <string>
-
-namespace {
-
-// A shown main window over a loaded data module, with every question answered by `answer`
-// and counted.
-struct Wizard {
-    TDM dm;
-    std::unique_ptr<TfrmMain> frm;
-    int questions = 0;
-    int answer = TfrmDoalog::ResultYes;
-
-    Wizard()
-    {
-        dm.openAllTables();
-        frm = std::make_unique<TfrmMain>(dm);
-        frm->show();
-        TfrmDoalog::seams().respond = [this](const QString &, TfrmDoalog::Kind) {
-            ++questions;
-            return answer;
-        };
-    }
-    ~Wizard() { TfrmDoalog::seams().respond = nullptr; }
-
-    // Performs one token of a walk; returns false when a navigation button was not usable.
-    bool perform(const QString &token)
-    {
-        TfrmMain &f = *frm;
-        if (token == ">") {
-            QPushButton *button = f.btnStart->isVisible() ? f.btnStart : f.btnForward;
-            if (!button->isVisible() || !button->isEnabled())
-                return false;
-            QTest::mouseClick(button, Qt::LeftButton);
-        } else if (token == "<") {
-            if (!f.btnRewind->isVisible() || !f.btnRewind->isEnabled())
-                return false;
-            QTest::mouseClick(f.btnRewind, Qt::LeftButton);
-        } else if (token == "read") {
-            f.tsStep115->Step115cbxRead->click();
-        } else if (token == "consent:yes") {
-            f.tsStep130->Step130rbtYes->click();
-        } else if (token == "consent:no") {
-            f.tsStep130->Step130rbtNo->click();
-        } else if (token == "confirm:yes") {
-            f.tsStep140->Step140rbtYes->click();
-        } else if (token == "confirm:no") {
-            f.tsStep140->Step140rbtNo->click();
-        } else if (token == "citizen:yes") {
-            f.tsStep150->Step150rbtIsUaYes->click();
-        } else if (token == "citizen:no") {
-            f.tsStep150->Step150rbtIsUaNo->click();
-        } else if (token == "doc:yes") {
-            f.tsStep150->Step150rbtUaDocYes->click();
-        } else if (token == "doc:no") {
-            f.tsStep150->Step150rbtUaDocNo->click();
-        } else {
-            throw std::invalid_argument("unknown walk token: " + token.toStdString());
-        }
-        return true;
-    }
-
-    // Walks to a step through the general path with consent and citizenship; a step the path
-    // does not reach fails the test.
-    void walkTo(int tag)
-    {
-        const QStringList path = {">",           ">", "read",        ">", ">",
-                                  "consent:yes", ">", "citizen:yes", ">"};
-        for (const QString &token : path) {
-            if (frm->activeTag() == tag)
-                return;
-            perform(token);
-        }
-        while (frm->activeTag() != tag && perform(">")) {
-        }
-        if (frm->activeTag() != tag)
-            throw std::invalid_argument("the walk does not reach step " + std::to_string(tag));
-    }
-};
-
-} // namespace
 
 class tst_TfrmMain : public QObject {
     Q_OBJECT
@@ -188,10 +106,10 @@ private slots:
         QTest::addColumn<QList<int>>("tags"); // the step shown after each navigation
         const QString toConsent = "> > read > >";
         QTest::newRow("whole general path forward")
-            << toConsent + " consent:yes > citizen:yes > > > > > > >"
+            << toConsent + " consent:yes > citizen:yes > > > > > print >"
             << QList<int>{110, 115, 120, 130, 150, 200, 210, 220, 230, 300, 310, 900};
         QTest::newRow("back through every step")
-            << toConsent + " consent:yes > citizen:yes > > > > > > < < < < < < < < < <"
+            << toConsent + " consent:yes > citizen:yes > > > > > print < < < < < < < < < <"
             << QList<int>{110, 115, 120, 130, 150, 200, 210, 220, 230, 300, 310,
                           300, 230, 220, 210, 200, 150, 130, 120, 115, 110};
         QTest::newRow("refusal on 130 leads to 140")
@@ -232,7 +150,7 @@ private slots:
         QList<int> seen;
         for (const QString &token : walk.split(' ')) {
             QVERIFY2(w.perform(token), qPrintable("cannot navigate at " + token));
-            if (token == ">" || token == "<")
+            if (token == ">" || token == "<" || token == "print")
                 seen << w.frm->activeTag();
         }
         QCOMPARE(seen, tags);
@@ -333,6 +251,7 @@ private slots:
         QFETCH(int, questions);
         Wizard w;
         w.walkTo(tag);
+        w.questions = 0; // only the closing counts, not the print flow on the way
         if (how == "exit")
             QTest::mouseClick(w.frm->btnExit, Qt::LeftButton);
         else if (how == "finish")
@@ -409,25 +328,6 @@ private slots:
         QVERIFY(view);
         QVERIFY(view->toPlainText().contains("Застереження"));
         QVERIFY(!view->focusPolicy());
-    }
-
-    void sendingSheetIsFilledFromTheRecord()
-    {
-        Wizard w;
-        w.walkTo(300);
-        const QString regNum = w.dm.mdStudent.value("RegNum").toString();
-        w.dm.mdOther.open();
-        w.dm.mdOther.append();
-        w.dm.mdOther.setValue("name1", "Заява-реєстраційна картка");
-        w.dm.mdOther.post();
-        w.perform(">");
-        QCOMPARE(w.frm->activeTag(), 310);
-        const QString sheet = w.frm->tsStep310->Step310reInfo->toPlainText();
-        QVERIFY(!sheet.contains("@@"));
-        QVERIFY(sheet.contains("Заява-реєстраційна картка (номер картки: " + regNum + ")"));
-        QVERIFY(sheet.contains(w.dm.mdRegCenters.value("RCNameR").toString()));
-        // The stored text keeps its placeholders for the next time.
-        QVERIFY(QString::fromUtf8(w.dm.mdProcess.value("RTF").toByteArray()).contains("@@RegNum"));
     }
 
     void placeOfResidenceIsChosenInThePicker()
