@@ -11,11 +11,7 @@
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using DocumentProbe::fileBytes;
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {

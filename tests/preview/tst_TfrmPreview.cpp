@@ -2,6 +2,7 @@
 
 #include "preview/PdfSaving.h"
 #include "tests/support/CardFixture.h"
+#include "tests/support/DocumentProbe.h"
 #include "tests/support/WriteRights.h"
 #include "ui/TfrmDoalog.h"
 
@@ -16,11 +17,7 @@
 
 namespace {
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using DocumentProbe::fileBytes;
 
 // The save dialog answered with a path in a folder of the test's own, the viewer and the
 // message dialog recorded.
