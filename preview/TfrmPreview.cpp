@@ -27,10 +27,15 @@ QSize windowSize(const QWidget *owner)
     return {qMin(available.width(), height * 4 / 5), height};
 }
 
+// The pictures of the toolkit's own preview dialog, some of which come in one size only.
 QIcon toolkitIcon(const char *name)
 {
-    return QIcon(QStringLiteral(":/qt-project.org/dialogs/qprintpreviewdialog/images/%1-24.png")
-                     .arg(QLatin1String(name)));
+    QIcon icon;
+    for (const int size : {24, 32})
+        icon.addFile(QStringLiteral(":/qt-project.org/dialogs/qprintpreviewdialog/images/%1-%2.png")
+                         .arg(QLatin1String(name))
+                         .arg(size));
+    return icon;
 }
 
 } // namespace
@@ -99,6 +104,8 @@ TfrmPreview::TfrmPreview(const ReportTemplate &report, TDM &dm, QWidget *owner)
     layout->setSpacing(0);
     layout->addWidget(tbPreview);
     layout->addWidget(pvPage);
+    // Every tool stays in sight; none folds away behind the toolbar's extension button.
+    resize(qMax(width(), tbPreview->sizeHint().width()), height());
 }
 
 QAction *TfrmPreview::addTool(const QString &text, const QString &hint, const QKeySequence &keys,
