@@ -4,7 +4,7 @@
 
 const ReportTemplate *Reports::named(const QString &name) const
 {
-    for (const ReportTemplate *report : {&rptRegCard, &rptOther})
+    for (const ReportTemplate *report : {&rptRegCard, &rptOther, &rptInstruction})
         if (report->name == name)
             return report;
     return nullptr;

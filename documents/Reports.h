@@ -12,6 +12,8 @@ struct Reports {
                               QStringLiteral(":/templates/regcard.json")};
     ReportTemplate rptOther{QStringLiteral("rptOther"), 1, QStringLiteral("Опис"),
                             QStringLiteral(":/templates/inventory.json")};
+    ReportTemplate rptInstruction{QStringLiteral("rptInstruction"), 2, QStringLiteral("Інструкція"),
+                                  QStringLiteral(":/templates/instruction.json")};
 
     // The template of that name, or none.
     const ReportTemplate *named(const QString &name) const;

@@ -9,7 +9,8 @@ KADO_PACKAGES=(
     libgtest-dev libbenchmark-dev
     pkg-config libzint-dev libqpdf-dev
     fonts-liberation fonts-dejavu-core fonts-dejavu-extra fonts-wine
-    zbar-tools poppler-utils
+    zbar-tools poppler-utils qpdf
+    cups cups-client printer-driver-cups-pdf
     xvfb xauth x11-xkb-utils
     clang libclang-rt-14-dev
 )

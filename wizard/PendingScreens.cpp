@@ -65,9 +65,4 @@ StepVerdict checkDataStep(TDM &dm)
     return {true, 0, 0};
 }
 
-StepVerdict checkPrintStep()
-{
-    return {true, 0, 0};
-}
-
 } // namespace PendingScreens

@@ -9,13 +9,11 @@ class TDM;
 // when its screen comes:
 // - step 200 shows its title and lets the candidate on, issuing the registration number as
 //   every check of a data step does (so the close rule already behaves as it will); its
-//   "Вибрати" button already opens the school picker and keeps the choice in the record;
-// - step 300 lets the candidate on before the print flow exists.
+//   "Вибрати" button already opens the school picker and keeps the choice in the record.
 namespace PendingScreens {
 
 bool isPendingDataStep(int tag);
 QWidget *makeDataStepPage(int tag, TDM &dm);
 StepVerdict checkDataStep(TDM &dm);
-StepVerdict checkPrintStep();
 
 } // namespace PendingScreens

@@ -2,6 +2,7 @@
 
 #include "data/TDM.h"
 #include "platform/widgets/WindowDragger.h"
+#include "preview/TfrmPreview.h"
 #include "ui/TfrmDoalog.h"
 #include "wizard/PendingScreens.h"
 #include "wizard/SidePanel.h"
@@ -11,6 +12,7 @@
 #include "wizard/Step150Page.h"
 #include "wizard/Step210Page.h"
 #include "wizard/Step230Page.h"
+#include "wizard/Step300Page.h"
 #include "wizard/Step310Page.h"
 #include "wizard/StepIcons.h"
 #include "wizard/StepList.h"
@@ -27,6 +29,8 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QStackedWidget>
+
+#include <exception>
 
 namespace {
 
@@ -193,6 +197,11 @@ QWidget *TfrmMain::makePage(int tag)
         tsStep230 = new Step230Page(DM);
         connect(tsStep230, &Step230Page::answerChanged, this, &TfrmMain::Step230CheckEditorsState);
         return tsStep230;
+    case 300:
+        tsStep300 = new Step300Page(DM.mdProcess);
+        connect(tsStep300->Step300btnPrintCard, &QPushButton::clicked, this,
+                &TfrmMain::Step300btnPrintCardClick);
+        return tsStep300;
     case 310:
         tsStep310 = new Step310Page(DM);
         return tsStep310;
@@ -359,8 +368,9 @@ void TfrmMain::CurrStepShow(QWidget *page)
         tsStep230->onEntry(btnForward->isEnabled());
         break;
     case 300:
-        applyVerdict(PendingScreens::checkPrintStep());
-        focusIfPossible(btnForward);
+        // The whole set is confirmed again each time the step is entered.
+        btnForward->setEnabled(false);
+        focusIfPossible(tsStep300->Step300btnPrintCard);
         break;
     case 310:
         tsStep310->FillStep310Sheet();
@@ -405,6 +415,38 @@ void TfrmMain::Step210CheckEditorsState()
 void TfrmMain::Step230CheckEditorsState()
 {
     applyVerdict(tsStep230->Step230CheckEditorsState());
+}
+
+void TfrmMain::Step300btnPrintCardClick()
+{
+    btnForward->setEnabled(false);
+    TfrmPreview::Preview(m_reports.rptInstruction, DM, this);
+    if (!ConfirmDlg(
+            QStringLiteral("Інструкція щодо заповнення заяви-реєстраційної картки роздрукована?")))
+        return;
+    if (!prepareRegCard())
+        return;
+    TfrmPreview::Preview(m_reports.rptRegCard, DM, this);
+    if (!ConfirmDlg(QStringLiteral("Заява-реєстраційна картка роздрукована?")))
+        return;
+    DM.GetOpys();
+    TfrmPreview::Preview(m_reports.rptOther, DM, this);
+    if (!ConfirmDlg(QStringLiteral("Контрольно-інформаційний лист роздруковано?")))
+        return;
+    btnForward->setEnabled(true);
+    MoveCursorToButton(btnForward);
+    NavigateButtonClick(btnForward);
+}
+
+bool TfrmMain::prepareRegCard()
+{
+    try {
+        DM.PrepareRegCard();
+        return true;
+    } catch (const std::exception &error) {
+        ErrorDlg(QString::fromStdString(error.what()));
+        return false;
+    }
 }
 
 void TfrmMain::MoveCursorToButton(QAbstractButton *button)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/Reports.h"
 #include "platform/widgets/EnterMovesFocus.h"
 
 #include <QVector>
@@ -15,6 +16,7 @@ class Step140Page;
 class Step150Page;
 class Step210Page;
 class Step230Page;
+class Step300Page;
 class Step310Page;
 class TDM;
 class WindowDragger;
@@ -41,6 +43,10 @@ public:
     void Step210CheckEditorsState();
     void Step230CheckEditorsState();
 
+    // The print flow: each document previewed and confirmed as printed; three confirmations
+    // lead on to the send sheet, any refusal stays on step 300 with the way forward closed.
+    void Step300btnPrintCardClick();
+
     // Puts the mouse cursor on the centre of the button; nothing without a button.
     static void MoveCursorToButton(QAbstractButton *button);
 
@@ -64,6 +70,7 @@ public:
     Step150Page *tsStep150 = nullptr;
     Step210Page *tsStep210 = nullptr;
     Step230Page *tsStep230 = nullptr;
+    Step300Page *tsStep300 = nullptr;
     Step310Page *tsStep310 = nullptr;
 
     // Enter as Tab, for the data editors of the steps that take data.
@@ -86,7 +93,12 @@ private:
     void activatePage(QWidget *page);
     void applyVerdict(const StepVerdict &verdict);
 
+    // Whether the card was prepared; a failure has been reported to the candidate.
+    bool prepareRegCard();
+
     TDM &DM;
+    // The templates the print flow and the side panel's documents preview.
+    const Reports m_reports;
     WindowDragger *m_dragger = nullptr;
     QVector<QWidget *> m_pages;
 };

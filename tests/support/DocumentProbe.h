@@ -36,6 +36,13 @@ inline QStringList decodeEan13(const QImage &image)
     return values;
 }
 
+// A file's bytes; nothing for a file that cannot be read.
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 inline QString pdfText(const QByteArray &pdf)
 {
     QTemporaryDir dir;

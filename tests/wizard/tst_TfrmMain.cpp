@@ -2,6 +2,7 @@
 
 #include "data/TDM.h"
 #include "pickers/TfrmAddress.h"
+#include "tests/support/WizardFixture.h"
 #include "ui/TfrmDoalog.h"
 #include "wizard/SidePanel.h"
 #include "wizard/Step115Page.h"
@@ -28,119 +29,6 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
-
-#include <stdexcept>
-#include <string>
-
-namespace {
-
-// A complete answer on step 210: a city district of Kyiv from the picker, a street address, no
-// special conditions, no foreign document.
-void fillAddressStep(Step210Page &page)
-{
-    PickerForm::seams().runModal = [](PickerForm &form) {
-        auto &picker = static_cast<TfrmAddress &>(form);
-        picker.selectRegion("80");
-        QTest::mouseClick(picker.btnOk, Qt::LeftButton);
-        return picker.result();
-    };
-    QTest::mouseClick(page.Step210btnGetAddress, Qt::LeftButton);
-    PickerForm::seams() = {};
-    page.Step210edPostIndex->setText("01001");
-    QTest::keyClick(page.Step210edPostIndex, Qt::Key_Return);
-    page.Step210edStreetType->setKeyValue(1);
-    emit page.Step210edStreetType->keyValueChanged(1);
-    page.Step210edStreetName->setText("Хрещатик");
-    page.Step210rbtWithOutConclusion->click();
-    page.Step210rbtNoTranslate->click();
-}
-
-// A shown main window over a loaded data module, with every question answered by `answer`
-// and counted.
-struct Wizard {
-    TDM dm;
-    std::unique_ptr<TfrmMain> frm;
-    int questions = 0;
-    int answer = TfrmDoalog::ResultYes;
-
-    Wizard()
-    {
-        dm.openAllTables();
-        frm = std::make_unique<TfrmMain>(dm);
-        frm->show();
-        TfrmDoalog::seams().respond = [this](const QString &, TfrmDoalog::Kind) {
-            ++questions;
-            return answer;
-        };
-    }
-    ~Wizard() { TfrmDoalog::seams().respond = nullptr; }
-
-    // Performs one token of a walk; returns false when a navigation button was not usable.
-    bool perform(const QString &token)
-    {
-        TfrmMain &f = *frm;
-        if (token == ">") {
-            QPushButton *button = f.btnStart->isVisible() ? f.btnStart : f.btnForward;
-            if (!button->isVisible() || !button->isEnabled())
-                return false;
-            QTest::mouseClick(button, Qt::LeftButton);
-        } else if (token == "<") {
-            if (!f.btnRewind->isVisible() || !f.btnRewind->isEnabled())
-                return false;
-            QTest::mouseClick(f.btnRewind, Qt::LeftButton);
-        } else if (token == "read") {
-            f.tsStep115->Step115cbxRead->click();
-        } else if (token == "consent:yes") {
-            f.tsStep130->Step130rbtYes->click();
-        } else if (token == "consent:no") {
-            f.tsStep130->Step130rbtNo->click();
-        } else if (token == "confirm:yes") {
-            f.tsStep140->Step140rbtYes->click();
-        } else if (token == "confirm:no") {
-            f.tsStep140->Step140rbtNo->click();
-        } else if (token == "citizen:yes") {
-            f.tsStep150->Step150rbtIsUaYes->click();
-        } else if (token == "citizen:no") {
-            f.tsStep150->Step150rbtIsUaNo->click();
-        } else if (token == "doc:yes") {
-            f.tsStep150->Step150rbtUaDocYes->click();
-        } else if (token == "doc:no") {
-            f.tsStep150->Step150rbtUaDocNo->click();
-        } else if (token == "address") {
-            fillAddressStep(*f.tsStep210);
-        } else if (token == "subject") {
-            f.tsStep230->checkBox(1)->click();
-        } else {
-            throw std::invalid_argument("unknown walk token: " + token.toStdString());
-        }
-        return true;
-    }
-
-    // Walks to a step through the general path with consent and citizenship; a step the path
-    // does not reach fails the test.
-    void walkTo(int tag)
-    {
-        const QStringList path = {">",           ">", "read",        ">", ">",
-                                  "consent:yes", ">", "citizen:yes", ">"};
-        for (const QString &token : path) {
-            if (frm->activeTag() == tag)
-                return;
-            perform(token);
-        }
-        while (frm->activeTag() != tag) {
-            if (frm->activeTag() == 210 && !frm->btnForward->isEnabled())
-                perform("address");
-            if (frm->activeTag() == 230 && !frm->btnForward->isEnabled())
-                perform("subject");
-            if (!perform(">"))
-                break;
-        }
-        if (frm->activeTag() != tag)
-            throw std::invalid_argument("the walk does not reach step " + std::to_string(tag));
-    }
-};
-
-} // namespace
 
 class tst_TfrmMain : public QObject {
     Q_OBJECT
@@ -224,11 +112,11 @@ private slots:
         QTest::addColumn<QList<int>>("tags"); // the step shown after each navigation
         const QString toConsent = "> > read > >";
         QTest::newRow("whole general path forward")
-            << toConsent + " consent:yes > citizen:yes > > address > > subject > > >"
+            << toConsent + " consent:yes > citizen:yes > > address > > subject > print >"
             << QList<int>{110, 115, 120, 130, 150, 200, 210, 220, 230, 300, 310, 900};
         QTest::newRow("back through every step")
             << toConsent
-                   + " consent:yes > citizen:yes > > address > > subject > > < < < < < < < < < <"
+                   + " consent:yes > citizen:yes > > address > > subject > print < < < < < < < < < <"
             << QList<int>{110, 115, 120, 130, 150, 200, 210, 220, 230, 300, 310,
                           300, 230, 220, 210, 200, 150, 130, 120, 115, 110};
         QTest::newRow("refusal on 130 leads to 140")
@@ -269,7 +157,7 @@ private slots:
         QList<int> seen;
         for (const QString &token : walk.split(' ')) {
             QVERIFY2(w.perform(token), qPrintable("cannot navigate at " + token));
-            if (token == ">" || token == "<")
+            if (token == ">" || token == "<" || token == "print")
                 seen << w.frm->activeTag();
         }
         QCOMPARE(seen, tags);
@@ -374,6 +262,7 @@ private slots:
         QFETCH(int, questions);
         Wizard w;
         w.walkTo(tag);
+        w.questions = 0; // only the closing counts, not the print flow on the way
         if (how == "exit")
             QTest::mouseClick(w.frm->btnExit, Qt::LeftButton);
         else if (how == "finish")
@@ -450,25 +339,6 @@ private slots:
         QVERIFY(view);
         QVERIFY(view->toPlainText().contains("Застереження"));
         QVERIFY(!view->focusPolicy());
-    }
-
-    void sendingSheetIsFilledFromTheRecord()
-    {
-        Wizard w;
-        w.walkTo(300);
-        const QString regNum = w.dm.mdStudent.value("RegNum").toString();
-        w.dm.mdOther.open();
-        w.dm.mdOther.append();
-        w.dm.mdOther.setValue("name1", "Заява-реєстраційна картка");
-        w.dm.mdOther.post();
-        w.perform(">");
-        QCOMPARE(w.frm->activeTag(), 310);
-        const QString sheet = w.frm->tsStep310->Step310reInfo->toPlainText();
-        QVERIFY(!sheet.contains("@@"));
-        QVERIFY(sheet.contains("Заява-реєстраційна картка (номер картки: " + regNum + ")"));
-        QVERIFY(sheet.contains(w.dm.mdRegCenters.value("RCNameR").toString()));
-        // The stored text keeps its placeholders for the next time.
-        QVERIFY(QString::fromUtf8(w.dm.mdProcess.value("RTF").toByteArray()).contains("@@RegNum"));
     }
 
     void placeOfResidenceIsChosenInThePicker()

@@ -38,7 +38,8 @@ int main(int argc, char *argv[])
     parser.setApplicationDescription(
         QStringLiteral("Renders a document template for a record to PDF or PNG."));
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("template"), QStringLiteral("rptRegCard or rptOther."),
+    parser.addOption({QStringLiteral("template"),
+                      QStringLiteral("rptRegCard, rptOther or rptInstruction."),
                       QStringLiteral("NAME")});
     parser.addOption(
         {QStringLiteral("record"), QStringLiteral("The record as JSON."), QStringLiteral("FILE")});
@@ -62,7 +63,8 @@ int main(int argc, char *argv[])
         const Reports reports;
         const ReportTemplate *report = reports.named(parser.value(QStringLiteral("template")));
         if (!report)
-            throw std::runtime_error("unknown template; use rptRegCard or rptOther");
+            throw std::runtime_error(
+                "unknown template; use rptRegCard, rptOther or rptInstruction");
         const ReportSources data = reportSources(dm, *report);
         if (out.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
             if (!renderPageImage(*report, data, kPngDpi).save(out))

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QUrl;
+class QWidget;
+class ReportTemplate;
+class TDM;
+
+// Saving a previewed document as a print-only PDF: the save dialog, the progress window, the
+// error message, and the finished file opened in the desktop's PDF viewer.
+namespace PdfSaving {
+
+// What tests put in place of a person at the save dialog and of the desktop's viewer. When
+// chooseFile is set it answers the dialog (an empty path cancels); when openFile is set it
+// opens the finished file instead of the desktop.
+struct Seams {
+    std::function<QString(const QString &suggestedPath)> chooseFile;
+    std::function<bool(const QUrl &file)> openFile;
+};
+Seams &seams();
+
+// The folder the save dialog starts in: the program's folder when a file can be written there,
+// otherwise the user's documents folder, so the first offer is one that can succeed.
+QString initialFolder(const QString &programFolder);
+
+// Asks where to save the template's document and saves it there; a cancelled dialog writes
+// nothing and says nothing, a failure is reported with its reason and leaves no file behind.
+void saveAsPdf(const ReportTemplate &report, const TDM &dm, QWidget *owner);
+
+} // namespace PdfSaving

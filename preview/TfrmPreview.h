@@ -1,0 +1,56 @@
+#pragma once
+
+#include "documents/ReportSources.h"
+
+#include <QDialog>
+#include <QPrinter>
+
+#include <functional>
+
+class QAction;
+class QPrintPreviewWidget;
+class QToolBar;
+class ReportTemplate;
+class TDM;
+
+// The modal preview of one document: the page rendered afresh from the record, zoomed to show
+// it whole, and a toolbar that prints it, zooms, saves it as PDF and closes.
+class TfrmPreview final : public QDialog {
+    Q_OBJECT
+
+public:
+    // What tests put in place of a person. When show is set, Preview hands it the template
+    // instead of opening a window; when choosePrinter is set it stands for the print dialog
+    // (false cancels the printing).
+    struct Seams {
+        std::function<void(const ReportTemplate &report)> show;
+        std::function<bool(QPrinter &printer)> choosePrinter;
+    };
+    static Seams &seams();
+
+    // Shows the template's preview modally and returns when the candidate closes it.
+    static void Preview(const ReportTemplate &report, TDM &dm, QWidget *owner = nullptr);
+
+    TfrmPreview(const ReportTemplate &report, TDM &dm, QWidget *owner = nullptr);
+
+    QToolBar *tbPreview = nullptr;
+    QAction *actPrint = nullptr;
+    QAction *actZoomIn = nullptr;
+    QAction *actZoomOut = nullptr;
+    QAction *actFitPage = nullptr;
+    QAction *actExport = nullptr;
+    QAction *actClose = nullptr;
+    QPrintPreviewWidget *pvPage = nullptr;
+
+private:
+    QAction *addTool(const QString &text, const QString &hint, const QKeySequence &keys,
+                     const QIcon &icon);
+    void PrintClick();
+    void ExportClick();
+    void paintPage(QPrinter *printer);
+
+    const ReportTemplate &m_report;
+    TDM &m_dm;
+    const ReportSources m_data;
+    QPrinter m_printer{QPrinter::HighResolution};
+};

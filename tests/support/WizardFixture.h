@@ -1,0 +1,154 @@
+#pragma once
+
+// A shown main window over a loaded data module, walked through by tokens as a person clicks.
+// Every question is answered from `answers` in turn, then by `answer`; every preview is
+// recorded by its template's name instead of being shown.
+
+#include "data/TDM.h"
+#include "documents/ReportTemplate.h"
+#include "preview/TfrmPreview.h"
+#include "ui/TfrmDoalog.h"
+#include "wizard/Step115Page.h"
+#include "wizard/Step130Page.h"
+#include "wizard/Step140Page.h"
+#include "pickers/TfrmAddress.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "wizard/Step150Page.h"
+#include "wizard/Step210Page.h"
+#include "wizard/Step230Page.h"
+#include "wizard/Step300Page.h"
+#include "wizard/TfrmMain.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+// A complete answer on step 210: a city district of Kyiv from the picker, a street address, no
+// special conditions, no foreign document.
+inline void fillAddressStep(Step210Page &page)
+{
+    PickerForm::seams().runModal = [](PickerForm &form) {
+        auto &picker = static_cast<TfrmAddress &>(form);
+        picker.selectRegion("80");
+        QTest::mouseClick(picker.btnOk, Qt::LeftButton);
+        return picker.result();
+    };
+    QTest::mouseClick(page.Step210btnGetAddress, Qt::LeftButton);
+    PickerForm::seams() = {};
+    page.Step210edPostIndex->setText("01001");
+    QTest::keyClick(page.Step210edPostIndex, Qt::Key_Return);
+    page.Step210edStreetType->setKeyValue(1);
+    emit page.Step210edStreetType->keyValueChanged(1);
+    page.Step210edStreetName->setText("Хрещатик");
+    page.Step210rbtWithOutConclusion->click();
+    page.Step210rbtNoTranslate->click();
+}
+
+struct Wizard {
+    TDM dm;
+    std::unique_ptr<TfrmMain> frm;
+    int questions = 0;
+    int answer = TfrmDoalog::ResultYes;
+    QList<int> answers;
+    QStringList asked;  // the questions, in order
+    QStringList errors; // the error messages, in order
+    QStringList shown;  // the previewed templates, in order
+
+    Wizard()
+    {
+        dm.openAllTables();
+        frm = std::make_unique<TfrmMain>(dm);
+        frm->show();
+        TfrmDoalog::seams().respond = [this](const QString &text, TfrmDoalog::Kind kind) {
+            if (kind == TfrmDoalog::Error) {
+                errors << text;
+                return int(TfrmDoalog::ResultOk);
+            }
+            ++questions;
+            asked << text;
+            return answers.isEmpty() ? answer : answers.takeFirst();
+        };
+        TfrmPreview::seams().show = [this](const ReportTemplate &report) { shown << report.name; };
+    }
+    ~Wizard()
+    {
+        TfrmDoalog::seams().respond = nullptr;
+        TfrmPreview::seams().show = nullptr;
+    }
+
+    // Performs one token of a walk; returns false when a button was not usable.
+    bool perform(const QString &token)
+    {
+        TfrmMain &f = *frm;
+        if (token == ">") {
+            QPushButton *button = f.btnStart->isVisible() ? f.btnStart : f.btnForward;
+            if (!button->isVisible() || !button->isEnabled())
+                return false;
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (token == "<") {
+            if (!f.btnRewind->isVisible() || !f.btnRewind->isEnabled())
+                return false;
+            QTest::mouseClick(f.btnRewind, Qt::LeftButton);
+        } else if (token == "print") {
+            QPushButton *button = f.tsStep300->Step300btnPrintCard;
+            if (!button->isVisible() || !button->isEnabled())
+                return false;
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (token == "read") {
+            f.tsStep115->Step115cbxRead->click();
+        } else if (token == "consent:yes") {
+            f.tsStep130->Step130rbtYes->click();
+        } else if (token == "consent:no") {
+            f.tsStep130->Step130rbtNo->click();
+        } else if (token == "confirm:yes") {
+            f.tsStep140->Step140rbtYes->click();
+        } else if (token == "confirm:no") {
+            f.tsStep140->Step140rbtNo->click();
+        } else if (token == "citizen:yes") {
+            f.tsStep150->Step150rbtIsUaYes->click();
+        } else if (token == "citizen:no") {
+            f.tsStep150->Step150rbtIsUaNo->click();
+        } else if (token == "doc:yes") {
+            f.tsStep150->Step150rbtUaDocYes->click();
+        } else if (token == "doc:no") {
+            f.tsStep150->Step150rbtUaDocNo->click();
+        } else if (token == "address") {
+            fillAddressStep(*f.tsStep210);
+        } else if (token == "subject") {
+            f.tsStep230->checkBox(1)->click();
+        } else {
+            throw std::invalid_argument("unknown walk token: " + token.toStdString());
+        }
+        return true;
+    }
+
+    // Walks to a step through the general path with consent and citizenship; a step the path
+    // does not reach fails the test.
+    void walkTo(int tag)
+    {
+        const QStringList path = {">",           ">", "read",        ">", ">",
+                                  "consent:yes", ">", "citizen:yes", ">"};
+        for (const QString &token : path) {
+            if (frm->activeTag() == tag)
+                return;
+            perform(token);
+        }
+        // The data steps are answered on the way, as a candidate would answer them.
+        while (frm->activeTag() != tag) {
+            if (frm->activeTag() == 210 && !frm->btnForward->isEnabled())
+                perform("address");
+            if (frm->activeTag() == 230 && !frm->btnForward->isEnabled())
+                perform("subject");
+            if (!perform(">") && !(frm->activeTag() == 300 && perform("print")))
+                break;
+        }
+        if (frm->activeTag() != tag)
+            throw std::invalid_argument("the walk does not reach step " + std::to_string(tag));
+    }
+};
