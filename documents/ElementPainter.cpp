@@ -21,7 +21,8 @@ constexpr double kGapY = 1 * kLayoutUnitMm;
 
 QString escapeMarkup(const QString &text)
 {
-    return text.toHtmlEscaped();
+    return ElementPainter::withLineBreaks(text).toHtmlEscaped().replace(QLatin1Char('\n'),
+                                                                        QLatin1String("<br/>"));
 }
 
 void indentJustifiedParagraphs(QTextDocument &document, double indent)
@@ -80,6 +81,15 @@ double ElementPainter::spacingScale(const QFont &font, const QPaintDevice *devic
 QRectF ElementPainter::innerRect(const QRectF &rect)
 {
     return rect.adjusted(kGapX, kGapY, -kGapX, -kGapY);
+}
+
+QString ElementPainter::withLineBreaks(const QString &text)
+{
+    // QPainter breaks lines at LF only and shows a lone CR as a space.
+    QString broken = text;
+    broken.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    broken.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return broken;
 }
 
 int ElementPainter::textFlags(const TextStyle &style)
@@ -168,7 +178,7 @@ void ElementPainter::paintText(const QString &text, const TextStyle &style, cons
     // The text keeps its gap to the frame but may use the whole box before it is clipped.
     if (clip)
         m_painter.setClipRect(box, Qt::IntersectClip);
-    m_painter.drawText(innerPixels(box), textFlags(style), text);
+    m_painter.drawText(innerPixels(box), textFlags(style), withLineBreaks(text));
     m_painter.restore();
 }
 

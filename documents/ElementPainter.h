@@ -22,6 +22,8 @@ public:
     static QRectF innerRect(const QRectF &rect);
     static double pixelsPerMm(const QPaintDevice *device);
     static int textFlags(const TextStyle &style);
+    // Data carries line breaks as CR, LF or CR LF; each must break the line on every device.
+    static QString withLineBreaks(const QString &text);
 
 private:
     static double spacingScale(const QFont &font, const QPaintDevice *device);

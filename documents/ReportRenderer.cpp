@@ -20,7 +20,7 @@ ReportRenderer::ReportRenderer(const TemplateLayout &layout, const ReportSources
 
 double ReportRenderer::grownHeight(const LayoutElement &element, const QPaintDevice *device) const
 {
-    const QString text = m_data.expand(element.content);
+    const QString text = ElementPainter::withLineBreaks(m_data.expand(element.content));
     if (text.isEmpty())
         return element.rect.height();
     const QFontMetricsF metrics(ElementPainter::fontFor(element.text, device), device);

@@ -36,16 +36,36 @@ inline QStringList decodeEan13(const QImage &image)
     return values;
 }
 
-inline QString pdfText(const QByteArray &pdf)
+inline QString writtenPdf(const QTemporaryDir &dir, const QByteArray &pdf)
 {
-    QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("page.pdf"));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(pdf);
-    file.close();
+    return path;
+}
+
+inline QString pdfText(const QByteArray &pdf)
+{
+    QTemporaryDir dir;
+    const QString path = writtenPdf(dir, pdf);
     return QString::fromUtf8(runTool(QStringLiteral("pdftotext"),
                                      {QStringLiteral("-layout"), path, QStringLiteral("-")}));
+}
+
+// The PDF's first page as a reader's viewer shows it, rasterised by pdftoppm.
+inline QImage pdfPageImage(const QByteArray &pdf, int dpi)
+{
+    QTemporaryDir dir;
+    const QString path = writtenPdf(dir, pdf);
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), path, stem});
+    QImage image(stem + QStringLiteral(".png"));
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    return image;
 }
 
 inline double pixelsPerMm(const QImage &image)
