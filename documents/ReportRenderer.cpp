@@ -1,9 +1,9 @@
 #include "documents/ReportRenderer.h"
 
+#include "documents/BoxText.h"
 #include "documents/ElementPainter.h"
 #include "documents/ReportSources.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 namespace {
@@ -18,23 +18,15 @@ ReportRenderer::ReportRenderer(const TemplateLayout &layout, const ReportSources
     , m_data(data)
 {}
 
-double ReportRenderer::grownHeight(const LayoutElement &element, const QPaintDevice *device) const
+double ReportRenderer::grownHeight(const LayoutElement &element) const
 {
-    const QString text = ElementPainter::withLineBreaks(m_data.expand(element.content));
-    if (text.isEmpty())
-        return element.rect.height();
-    const QFontMetricsF metrics(ElementPainter::fontFor(element.text, device), device);
-    const double scale = ElementPainter::pixelsPerMm(device);
-    const QRectF inner = ElementPainter::innerRect(element.rect);
-    const QRectF needed = metrics.boundingRect(QRectF(0, 0, inner.width() * scale, 1e6),
-                                               ElementPainter::textFlags(element.text), text);
-    const int lines = qMax(1, qRound(needed.height() / metrics.lineSpacing()));
+    const BoxText text(m_data.expand(element.content), element.text,
+                       ElementPainter::innerRect(element.rect).width());
     // The box holds its first line; every further line adds one line height.
-    return element.rect.height() + (lines - 1) * metrics.lineSpacing() / scale;
+    return element.rect.height() + qMax(0, text.lineCount() - 1) * text.lineSpacingMm();
 }
 
-QVector<ReportRenderer::Placed> ReportRenderer::place(const LayoutBlock &block,
-                                                      const QPaintDevice *device) const
+QVector<ReportRenderer::Placed> ReportRenderer::place(const LayoutBlock &block) const
 {
     struct Growth {
         const LayoutElement *element;
@@ -43,7 +35,7 @@ QVector<ReportRenderer::Placed> ReportRenderer::place(const LayoutBlock &block,
     QVector<Growth> growths;
     for (const LayoutElement &e : block.elements)
         if (e.visible && e.grows && e.kind == ElementKind::Text) {
-            const double amount = grownHeight(e, device) - e.rect.height();
+            const double amount = grownHeight(e) - e.rect.height();
             if (amount > 0)
                 growths.append({&e, amount});
         }
@@ -69,7 +61,7 @@ void ReportRenderer::paint(QPainter &painter) const
 {
     ElementPainter elements(painter, m_data);
     for (const LayoutBlock &block : m_layout.blocks) {
-        const QVector<Placed> placed = place(block, painter.device());
+        const QVector<Placed> placed = place(block);
         for (const double copy : block.copies) {
             const QPointF origin(m_layout.margins.left() + copy,
                                  m_layout.margins.top() + block.top);
@@ -79,10 +71,10 @@ void ReportRenderer::paint(QPainter &painter) const
     }
 }
 
-QRectF ReportRenderer::placement(const QString &elementName, const QPaintDevice *device) const
+QRectF ReportRenderer::placement(const QString &elementName) const
 {
     for (const LayoutBlock &block : m_layout.blocks)
-        for (const Placed &p : place(block, device))
+        for (const Placed &p : place(block))
             if (p.element->name == elementName)
                 return p.rect.translated(m_layout.margins.left(),
                                          m_layout.margins.top() + block.top);

@@ -3,7 +3,6 @@
 #include "documents/TemplateLayout.h"
 
 class QPainter;
-class QPaintDevice;
 class ReportSources;
 
 // Paints one page of a template, its data filled in, on any painter: an image, a PDF writer
@@ -17,15 +16,15 @@ public:
 
     // Where an element ends up on the paper after growth, in millimetres from the paper's
     // top-left corner (first copy of its block); null when there is no such element.
-    QRectF placement(const QString &elementName, const QPaintDevice *device) const;
+    QRectF placement(const QString &elementName) const;
 
 private:
     struct Placed {
         const LayoutElement *element;
         QRectF rect; // millimetres from the block's origin, after growth
     };
-    QVector<Placed> place(const LayoutBlock &block, const QPaintDevice *device) const;
-    double grownHeight(const LayoutElement &element, const QPaintDevice *device) const;
+    QVector<Placed> place(const LayoutBlock &block) const;
+    double grownHeight(const LayoutElement &element) const;
 
     const TemplateLayout &m_layout;
     const ReportSources &m_data;

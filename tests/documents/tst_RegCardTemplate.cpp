@@ -1,3 +1,4 @@
+#include "documents/BoxText.h"
 #include "documents/ElementPainter.h"
 #include "documents/ReportRenderer.h"
 #include "tests/support/CardFixture.h"
@@ -29,12 +30,11 @@ double subjectTableRule(const QImage &page, double shift)
 }
 
 // One line of bold data text, in millimetres.
-double dataLineHeight(const QImage &page)
+double dataLineHeight()
 {
     TextStyle data;
     data.bold = true;
-    const QFont font = ElementPainter::fontFor(data, &page);
-    return QFontMetricsF(font, &page).lineSpacing() / pixelsPerMm(page);
+    return BoxText(QString(), data, 1).lineSpacingMm();
 }
 
 QString variable(const TDM &dm, const char *name)
@@ -66,7 +66,7 @@ private slots:
         const TemplateLayout layout =
             reports().rptRegCard.prepared(reportSources(*dm, reports().rptRegCard));
         const QRectF box = ReportRenderer(layout, reportSources(*dm, reports().rptRegCard))
-                               .placement("SubjectsBarcode", &page);
+                               .placement("SubjectsBarcode");
         QVERIFY(!box.isNull());
         const QImage symbol = crop(page, box.adjusted(-4, -5, 4, 5));
         QCOMPARE(decodeEan13(symbol), QStringList{variable(*dm, "BarCode12")});
@@ -209,7 +209,7 @@ private slots:
                  qPrintable(*location));
 
         const QImage page = pdfPageImage(pdf, kScanDpi);
-        const double shift = (lines - 1) * dataLineHeight(page);
+        const double shift = (lines - 1) * dataLineHeight();
         QCOMPARE_LT(qAbs(subjectTableRule(page, shift) - (kTableTop + shift)), 0.3);
     }
 
@@ -222,10 +222,10 @@ private slots:
         dm->mdStudent.setValue("FullAddress", "с.Ізобільне, 98531");
         dm->mdStudent.setValue("FullSchoolInfo", "Ізобільненська школа");
         const QImage shortPage = pageImage(*dm, reports().rptRegCard);
-        dm->mdStudent.setValue("FullSchoolInfo", threeLineText(shortPage));
+        dm->mdStudent.setValue("FullSchoolInfo", threeLineText());
         const QImage longPage = pageImage(*dm, reports().rptRegCard);
 
-        const double line = dataLineHeight(longPage);
+        const double line = dataLineHeight();
         QCOMPARE_LT(qAbs(subjectTableRule(shortPage, 0) - kTableTop), 0.3);
         QCOMPARE_LT(qAbs(subjectTableRule(longPage, 2 * line) - (kTableTop + 2 * line)), 0.3);
 
@@ -242,19 +242,15 @@ private slots:
 
 private:
     // Words enough for exactly three lines in the establishment's field.
-    static QString threeLineText(const QImage &device)
+    static QString threeLineText()
     {
         TextStyle data;
         data.bold = true;
-        const QFontMetricsF metrics(ElementPainter::fontFor(data, &device), &device);
-        const double width =
-            ElementPainter::innerRect(QRectF(0, 0, 198.0, 5.0)).width() * pixelsPerMm(device);
+        const double width = ElementPainter::innerRect(QRectF(0, 0, 198.0, 5.0)).width();
         QString text;
         for (int word = 0;; ++word) {
             const QString longer = text + QStringLiteral("установа%1 ").arg(word);
-            const QRectF box =
-                metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, longer);
-            if (qRound(box.height() / metrics.lineSpacing()) > 3)
+            if (BoxText(longer, data, width).lineCount() > 3)
                 return text.trimmed();
             text = longer;
         }

@@ -106,6 +106,26 @@ inline double firstDarkRow(const QImage &image, const QRectF &mm)
     return -1;
 }
 
+// The bands of ink inside a rectangle of the page (millimetres), each as its top and bottom
+// edge; a gap under 0.3 mm (under a breve, above a descender's tail) does not part two bands.
+inline QVector<QPair<double, double>> inkBands(const QImage &image, const QRectF &mm)
+{
+    constexpr double kLineGapMm = 0.3;
+    const double scale = pixelsPerMm(image);
+    QVector<QPair<double, double>> bands;
+    for (int y = qRound(mm.top() * scale); y < qRound(mm.bottom() * scale); ++y) {
+        bool ink = false;
+        for (int x = qRound(mm.left() * scale); x < qRound(mm.right() * scale) && !ink; ++x)
+            ink = isDark(image.pixel(x, y));
+        if (!ink)
+            continue;
+        if (bands.isEmpty() || y / scale - bands.last().second >= kLineGapMm)
+            bands.append({y / scale, y / scale});
+        bands.last().second = (y + 1) / scale;
+    }
+    return bands;
+}
+
 inline QImage crop(const QImage &image, const QRectF &mm)
 {
     const double scale = pixelsPerMm(image);
