@@ -18,11 +18,16 @@ public:
     // top-left corner (first copy of its block); null when there is no such element.
     QRectF placement(const QString &elementName) const;
 
-private:
     struct Placed {
         const LayoutElement *element;
         QRectF rect; // millimetres from the block's origin, after growth
     };
+
+private:
+    // Room for a block's elements: down to the block under it, if any.
+    double room(const LayoutBlock &block) const;
+    // A copy of the block whose growing texts are set small enough to stay in its room.
+    LayoutBlock fitted(const LayoutBlock &block) const;
     QVector<Placed> place(const LayoutBlock &block) const;
     double grownHeight(const LayoutElement &element) const;
 
