@@ -22,8 +22,9 @@ void showChoice(QLabel *shown, TDM &dm, int tag)
 {
     MemTable &record = dm.mdStudent;
     if (tag == 210) {
-        shown->setText(dm.mdKOATUU.lookup(QStringLiteral("TerID"), record.value("TerPlace"),
-                                          QStringLiteral("TerAddress"))
+        shown->setText(dm.mdKOATUU
+                           .lookup(QStringLiteral("TerID"), record.value("TerPlace"),
+                                   QStringLiteral("TerAddress"))
                            .toString());
         return;
     }
@@ -38,16 +39,16 @@ void choose(QWidget *page, QLabel *shown, TDM &dm, int tag)
 {
     MemTable &record = dm.mdStudent;
     if (tag == 210) {
-        record.setValue(QStringLiteral("TerPlace"),
-                        TfrmAddress::GetAddress(dm, page, record.value("TerPlace"),
-                                                dm.KOATUURegion));
+        record.setValue(
+            QStringLiteral("TerPlace"),
+            TfrmAddress::GetAddress(dm, page, record.value("TerPlace"), dm.KOATUURegion));
     } else {
         const QString where = record.isNull(QStringLiteral("TerPlace"))
                                   ? dm.KOATUURegion
                                   : record.value(QStringLiteral("TerPlace")).toString();
-        record.setValue(QStringLiteral("SCID"),
-                        TfrmSchool::GetSchool(dm, page, record.value("SCID"), where,
-                                              dm.PrisonEdition != 0));
+        record.setValue(
+            QStringLiteral("SCID"),
+            TfrmSchool::GetSchool(dm, page, record.value("SCID"), where, dm.PrisonEdition != 0));
     }
     showChoice(shown, dm, tag);
 }
