@@ -48,6 +48,18 @@ class tst_RegCardTemplate : public QObject {
     Q_OBJECT
 
 private slots:
+    // The record the card's tests print is one the steps can produce: a subject without a
+    // choice of language is always taken in language 0.
+    void sampleRecordIsOneTheStepsProduce()
+    {
+        const auto dm = preparedModule();
+        for (const QJsonValue &entry : sampleRecord().value("Subjects").toArray()) {
+            const QJsonArray pair = entry.toArray();
+            if (dm->mdSubjects.lookup("SubjID", pair[0].toInt(), "CanSelectLang").toInt() == 0)
+                QCOMPARE(pair[1].toInt(), 0);
+        }
+    }
+
     void everySymbolDecodesToItsValue()
     {
         const auto dm = preparedModule();
