@@ -1,15 +1,20 @@
 #include "documents/ElementPainter.h"
 
+#include "documents/BoxText.h"
 #include "documents/Ean13Symbol.h"
 #include "documents/ReportSources.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,7 +26,8 @@ constexpr double kGapY = 1 * kLayoutUnitMm;
 
 QString escapeMarkup(const QString &text)
 {
-    return text.toHtmlEscaped();
+    return ElementPainter::withLineBreaks(text).toHtmlEscaped().replace(QLatin1Char('\n'),
+                                                                        QLatin1String("<br/>"));
 }
 
 void indentJustifiedParagraphs(QTextDocument &document, double indent)
@@ -56,6 +62,7 @@ QFont ElementPainter::fontFor(const TextStyle &style, const QPaintDevice *device
     font.setPointSizeF(style.pointSize);
     font.setBold(style.bold);
     font.setItalic(style.italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
     QFont onDevice(font, device);
     if (style.letterSpacing != 0) {
         const double wanted = style.letterSpacing * device->logicalDpiX() / 96.0;
@@ -82,9 +89,22 @@ QRectF ElementPainter::innerRect(const QRectF &rect)
     return rect.adjusted(kGapX, kGapY, -kGapX, -kGapY);
 }
 
-int ElementPainter::textFlags(const TextStyle &style)
+QString ElementPainter::withLineBreaks(const QString &text)
 {
-    return int(style.alignment) | (style.wordWrap ? Qt::TextWordWrap : 0);
+    // QPainter breaks lines at LF only and shows a lone CR as a space.
+    QString broken = text;
+    broken.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    broken.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return broken;
+}
+
+bool ElementPainter::hasItalicFace(const QFont &font)
+{
+    const QString family = QFontInfo(font).family();
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::any_of(styles.begin(), styles.end(), [&family](const QString &style) {
+        return QFontDatabase::italic(family, style);
+    });
 }
 
 QRectF ElementPainter::toPixels(const QRectF &mm) const
@@ -156,7 +176,6 @@ void ElementPainter::paintText(const QString &text, const TextStyle &style, cons
     if (text.isEmpty())
         return;
     m_painter.save();
-    m_painter.setFont(fontFor(style, m_painter.device()));
     m_painter.setPen(style.color);
     QRectF box = px;
     if (rotation == 90) {
@@ -168,29 +187,34 @@ void ElementPainter::paintText(const QString &text, const TextStyle &style, cons
     // The text keeps its gap to the frame but may use the whole box before it is clipped.
     if (clip)
         m_painter.setClipRect(box, Qt::IntersectClip);
-    m_painter.drawText(innerPixels(box), textFlags(style), text);
+    const QRectF inner = innerPixels(box);
+    BoxText(text, style, inner.width() / m_scale).draw(m_painter, inner);
     m_painter.restore();
 }
 
 void ElementPainter::paintRich(const LayoutElement &element, const QRectF &box)
 {
+    // Laid out where every text is, for the same line breaks on every device.
+    const double layoutScale = BoxText::layoutPixelsPerMm();
+    const double toDevice = m_scale / layoutScale;
     const QRectF px = innerPixels(box);
     QTextDocument document;
-    document.documentLayout()->setPaintDevice(m_painter.device());
+    document.documentLayout()->setPaintDevice(const_cast<QPaintDevice *>(BoxText::layoutDevice()));
+    document.setUseDesignMetrics(true);
     document.setDocumentMargin(0);
     // Paragraph spacing and indents must not depend on the device's resolution.
     document.setDefaultStyleSheet(QStringLiteral("p { margin-top: 0; margin-bottom: 0; }"));
-    document.setDefaultFont(fontFor(element.text, m_painter.device()));
+    document.setDefaultFont(fontFor(element.text, BoxText::layoutDevice()));
     QTextOption option(element.text.alignment & Qt::AlignHorizontal_Mask);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document.setDefaultTextOption(option);
     document.setHtml(m_data.expand(element.content, escapeMarkup));
     if (element.firstLineIndent > 0)
-        indentJustifiedParagraphs(document, element.firstLineIndent * m_scale);
-    document.setTextWidth(px.width());
+        indentJustifiedParagraphs(document, element.firstLineIndent * layoutScale);
+    document.setTextWidth(px.width() / toDevice);
 
     double top = px.top();
-    const double spare = px.height() - document.size().height();
+    const double spare = px.height() - document.size().height() * toDevice;
     if (element.text.alignment & Qt::AlignVCenter)
         top += spare / 2;
     else if (element.text.alignment & Qt::AlignBottom)
@@ -199,9 +223,11 @@ void ElementPainter::paintRich(const LayoutElement &element, const QRectF &box)
     m_painter.save();
     m_painter.setClipRect(box, Qt::IntersectClip);
     m_painter.translate(px.left(), top);
+    m_painter.scale(toDevice, toDevice);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, element.text.color);
-    context.clip = box.translated(-px.left(), -top);
+    const QRectF clip = box.translated(-px.left(), -top);
+    context.clip = QRectF(clip.topLeft() / toDevice, clip.size() / toDevice);
     document.documentLayout()->draw(&m_painter, context);
     m_painter.restore();
 }

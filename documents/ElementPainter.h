@@ -16,12 +16,15 @@ public:
 
     void paint(const LayoutElement &element, const QRectF &rect);
 
-    // The style's font at the device's resolution.
+    // The style's font at the device's resolution, unhinted: hinting fits glyphs to the
+    // device's pixels and so makes a text's width depend on the resolution.
     static QFont fontFor(const TextStyle &style, const QPaintDevice *device);
+    static bool hasItalicFace(const QFont &font);
     // A text box keeps a small gap to its frame, as the layout was drawn with.
     static QRectF innerRect(const QRectF &rect);
     static double pixelsPerMm(const QPaintDevice *device);
-    static int textFlags(const TextStyle &style);
+    // Data carries line breaks as CR, LF or CR LF; each must break the line on every device.
+    static QString withLineBreaks(const QString &text);
 
 private:
     static double spacingScale(const QFont &font, const QPaintDevice *device);

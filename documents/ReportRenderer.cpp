@@ -1,15 +1,43 @@
 #include "documents/ReportRenderer.h"
 
+#include "documents/BoxText.h"
 #include "documents/ElementPainter.h"
 #include "documents/ReportSources.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
+
+#include <limits>
 
 namespace {
 
 // Elements that start where a growing one ended (within rounding) lie below it.
 constexpr double kTolerance = 0.05;
+// A grown block stops this far above the block under it (the card's foot, whose symbols the
+// scanner reads)...
+constexpr double kClearance = 1.0;
+// ...setting its growing texts smaller, half a point at a time, down to the card's smallest
+// captions: the longest real address and establishment fit at this size with room to spare.
+constexpr double kSizeStep = 0.5;
+constexpr double kSmallestGrowingSize = 8.0;
+
+double lowestBottom(const QVector<ReportRenderer::Placed> &placed)
+{
+    double bottom = 0;
+    for (const ReportRenderer::Placed &p : placed)
+        bottom = qMax(bottom, p.rect.bottom());
+    return bottom;
+}
+
+bool shrinkGrowingTexts(LayoutBlock &block)
+{
+    bool shrunk = false;
+    for (LayoutElement &e : block.elements)
+        if (e.visible && e.grows && e.text.pointSize - kSizeStep >= kSmallestGrowingSize) {
+            e.text.pointSize -= kSizeStep;
+            shrunk = true;
+        }
+    return shrunk;
+}
 
 } // namespace
 
@@ -18,23 +46,15 @@ ReportRenderer::ReportRenderer(const TemplateLayout &layout, const ReportSources
     , m_data(data)
 {}
 
-double ReportRenderer::grownHeight(const LayoutElement &element, const QPaintDevice *device) const
+double ReportRenderer::grownHeight(const LayoutElement &element) const
 {
-    const QString text = m_data.expand(element.content);
-    if (text.isEmpty())
-        return element.rect.height();
-    const QFontMetricsF metrics(ElementPainter::fontFor(element.text, device), device);
-    const double scale = ElementPainter::pixelsPerMm(device);
-    const QRectF inner = ElementPainter::innerRect(element.rect);
-    const QRectF needed = metrics.boundingRect(QRectF(0, 0, inner.width() * scale, 1e6),
-                                               ElementPainter::textFlags(element.text), text);
-    const int lines = qMax(1, qRound(needed.height() / metrics.lineSpacing()));
+    const BoxText text(m_data.expand(element.content), element.text,
+                       ElementPainter::innerRect(element.rect).width());
     // The box holds its first line; every further line adds one line height.
-    return element.rect.height() + (lines - 1) * metrics.lineSpacing() / scale;
+    return element.rect.height() + qMax(0, text.lineCount() - 1) * text.lineSpacingMm();
 }
 
-QVector<ReportRenderer::Placed> ReportRenderer::place(const LayoutBlock &block,
-                                                      const QPaintDevice *device) const
+QVector<ReportRenderer::Placed> ReportRenderer::place(const LayoutBlock &block) const
 {
     struct Growth {
         const LayoutElement *element;
@@ -43,7 +63,7 @@ QVector<ReportRenderer::Placed> ReportRenderer::place(const LayoutBlock &block,
     QVector<Growth> growths;
     for (const LayoutElement &e : block.elements)
         if (e.visible && e.grows && e.kind == ElementKind::Text) {
-            const double amount = grownHeight(e, device) - e.rect.height();
+            const double amount = grownHeight(e) - e.rect.height();
             if (amount > 0)
                 growths.append({&e, amount});
         }
@@ -65,11 +85,30 @@ QVector<ReportRenderer::Placed> ReportRenderer::place(const LayoutBlock &block,
     return placed;
 }
 
+double ReportRenderer::room(const LayoutBlock &block) const
+{
+    double room = std::numeric_limits<double>::infinity();
+    for (const LayoutBlock &other : m_layout.blocks)
+        if (other.top > block.top)
+            room = qMin(room, other.top - block.top - kClearance);
+    return room;
+}
+
+LayoutBlock ReportRenderer::fitted(const LayoutBlock &block) const
+{
+    LayoutBlock fitted = block;
+    const double limit = room(block);
+    while (lowestBottom(place(fitted)) > limit && shrinkGrowingTexts(fitted)) {
+    }
+    return fitted;
+}
+
 void ReportRenderer::paint(QPainter &painter) const
 {
     ElementPainter elements(painter, m_data);
-    for (const LayoutBlock &block : m_layout.blocks) {
-        const QVector<Placed> placed = place(block, painter.device());
+    for (const LayoutBlock &stored : m_layout.blocks) {
+        const LayoutBlock block = fitted(stored);
+        const QVector<Placed> placed = place(block);
         for (const double copy : block.copies) {
             const QPointF origin(m_layout.margins.left() + copy,
                                  m_layout.margins.top() + block.top);
@@ -79,12 +118,14 @@ void ReportRenderer::paint(QPainter &painter) const
     }
 }
 
-QRectF ReportRenderer::placement(const QString &elementName, const QPaintDevice *device) const
+QRectF ReportRenderer::placement(const QString &elementName) const
 {
-    for (const LayoutBlock &block : m_layout.blocks)
-        for (const Placed &p : place(block, device))
+    for (const LayoutBlock &stored : m_layout.blocks) {
+        const LayoutBlock block = fitted(stored);
+        for (const Placed &p : place(block))
             if (p.element->name == elementName)
                 return p.rect.translated(m_layout.margins.left(),
                                          m_layout.margins.top() + block.top);
+    }
     return {};
 }

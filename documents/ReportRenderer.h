@@ -3,7 +3,6 @@
 #include "documents/TemplateLayout.h"
 
 class QPainter;
-class QPaintDevice;
 class ReportSources;
 
 // Paints one page of a template, its data filled in, on any painter: an image, a PDF writer
@@ -17,15 +16,20 @@ public:
 
     // Where an element ends up on the paper after growth, in millimetres from the paper's
     // top-left corner (first copy of its block); null when there is no such element.
-    QRectF placement(const QString &elementName, const QPaintDevice *device) const;
+    QRectF placement(const QString &elementName) const;
 
-private:
     struct Placed {
         const LayoutElement *element;
         QRectF rect; // millimetres from the block's origin, after growth
     };
-    QVector<Placed> place(const LayoutBlock &block, const QPaintDevice *device) const;
-    double grownHeight(const LayoutElement &element, const QPaintDevice *device) const;
+
+private:
+    // Room for a block's elements: down to the block under it, if any.
+    double room(const LayoutBlock &block) const;
+    // A copy of the block whose growing texts are set small enough to stay in its room.
+    LayoutBlock fitted(const LayoutBlock &block) const;
+    QVector<Placed> place(const LayoutBlock &block) const;
+    double grownHeight(const LayoutElement &element) const;
 
     const TemplateLayout &m_layout;
     const ReportSources &m_data;

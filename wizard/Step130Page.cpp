@@ -23,8 +23,9 @@ Step130Page::Step130Page(MemTable &process, QWidget *parent)
         makeRadio(QStringLiteral("Так"), "Step130rbtYes", serifFont(19, true), this, {77, 321});
     Step130rbtNo =
         makeRadio(QStringLiteral("Ні"), "Step130rbtNo", serifFont(19, true), this, {77, 357});
+    // The state, not a click: a screen reader or a program sets it without clicking.
     for (QRadioButton *button : {Step130rbtYes, Step130rbtNo})
-        connect(button, &QRadioButton::clicked, this, &Step130Page::answerChanged);
+        connect(button, &QRadioButton::toggled, this, &Step130Page::answerChanged);
 }
 
 StepVerdict Step130Page::Step130CheckEditorsState(TDM &dm) const

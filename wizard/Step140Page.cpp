@@ -18,8 +18,9 @@ Step140Page::Step140Page(MemTable &process, QWidget *parent)
     Step140rbtYes->resize(476, Step140rbtYes->height());
     Step140rbtNo = makeRadio(QStringLiteral("Відмовляюся від реєстрації"), "Step140rbtNo",
                              serifFont(15, false), this, {69, 189});
+    // The state, not a click: a screen reader or a program sets it without clicking.
     for (QRadioButton *button : {Step140rbtYes, Step140rbtNo})
-        connect(button, &QRadioButton::clicked, this, &Step140Page::answerChanged);
+        connect(button, &QRadioButton::toggled, this, &Step140Page::answerChanged);
 }
 
 StepVerdict Step140Page::Step140CheckEditorsState(TDM &dm) const

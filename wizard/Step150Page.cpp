@@ -73,10 +73,11 @@ Step150Page::Step150Page(QWidget *parent)
         group->addButton(pair.first);
         group->addButton(pair.second);
     }
+    // The state, not a click: a screen reader or a program sets it without clicking.
     for (QRadioButton *button : {Step150rbtIsUaYes, Step150rbtIsUaNo})
-        connect(button, &QRadioButton::clicked, this, &Step150Page::Step150rbtIsUaYesClick);
+        connect(button, &QRadioButton::toggled, this, &Step150Page::Step150rbtIsUaYesClick);
     for (QRadioButton *button : {Step150rbtUaDocYes, Step150rbtUaDocNo})
-        connect(button, &QRadioButton::clicked, this, &Step150Page::Step150rbtUaDocYesClick);
+        connect(button, &QRadioButton::toggled, this, &Step150Page::Step150rbtUaDocYesClick);
 }
 
 void Step150Page::Step150rbtIsUaYesClick()

@@ -52,7 +52,6 @@ QPushButton *makeButton(QWidget *bar, const char *name, const char *caption, con
     button->setToolTip(QString::fromUtf8(hint));
     button->setGeometry(left, 10, width, 44);
     button->setProperty("tag", tag);
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -114,6 +113,10 @@ TfrmMain::TfrmMain(TDM &dm, QWidget *parent)
     buildPages(gbxData);
     for (QWidget *groupBox : {gbxVisio, gbxData, gbxButtons})
         m_dragger->attach(groupBox);
+    // Outside a dialog Qt presses a focused button by Space only; a keyboard user expects
+    // Enter to press it too, as in the program's own dialog.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(true);
 
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
         if (!FormCloseQuery())

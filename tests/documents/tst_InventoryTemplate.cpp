@@ -87,20 +87,67 @@ private slots:
         QFETCH(bool, seventhShown);
         const auto dm = preparedModule();
         setInventory(*dm, names);
-        const QImage page = pageImage(*dm, reports().rptOther);
-        for (const double copy : {0.0, kRightCopy}) {
-            const QVector<double> measured = rowBoundaries(page, copy);
-            QCOMPARE(measured.size(), boundaries.size());
-            for (int i = 0; i < boundaries.size(); ++i)
-                QVERIFY2(qAbs(measured[i] - boundaries[i]) < 0.3,
-                         qPrintable(QString("boundary %1 at %2 mm, expected %3 mm")
-                                        .arg(i)
-                                        .arg(measured[i])
-                                        .arg(boundaries[i])));
-        }
-        const QString text = pdfText(pagePdf(*dm, reports().rptOther));
+        const QByteArray pdf = pagePdf(*dm, reports().rptOther);
+        for (const QImage &page : {pageImage(*dm, reports().rptOther), pdfPageImage(pdf, kScanDpi)})
+            for (const double copy : {0.0, kRightCopy}) {
+                const QVector<double> measured = rowBoundaries(page, copy);
+                QCOMPARE(measured.size(), boundaries.size());
+                for (int i = 0; i < boundaries.size(); ++i)
+                    QVERIFY2(qAbs(measured[i] - boundaries[i]) < 0.3,
+                             qPrintable(QString("boundary %1 at %2 mm, expected %3 mm")
+                                            .arg(i)
+                                            .arg(measured[i])
+                                            .arg(boundaries[i])));
+            }
+        const QString text = pdfText(pdf);
         if (names.size() == 7)
             QCOMPARE(text.contains(names[6]), seventhShown);
+    }
+
+    // A record with special conditions and both translations fills six rows; the passport's
+    // translation (85 characters) and the education document's (134) make rows 5 and 6 9 mm
+    // high. The long name must take the same lines in the PDF as on the image, all of them
+    // whole: a cut line leaves its ink against the row's rule.
+    void longestNameStandsWholeInBothCopies()
+    {
+        const auto dm = preparedModule({{"Umovi", 9}, {"Translate", 3}});
+        QCOMPARE(dm->mdOther.value("name6").toString().size(), 134);
+        const QImage image = pageImage(*dm, reports().rptOther);
+        const QImage pdf = pdfPageImage(pagePdf(*dm, reports().rptOther), kScanDpi);
+        const QRectF row(kMargin + 7.0, kItemsTop + 24.0 + 9.0, 62.0, 9.0);
+        const QRectF inside = row.adjusted(0.3, 0.2, -0.3, -0.2); // clear of the frame
+        const auto ink = inkBands(image, inside);
+        QVERIFY(!ink.isEmpty());
+        for (const double copy : {0.0, kRightCopy}) {
+            const auto printed = inkBands(pdf, inside.translated(copy, 0));
+            QVERIFY(!printed.isEmpty());
+            QCOMPARE_LT(qAbs(printed.first().first - ink.first().first), 0.25);
+            QCOMPARE_LT(qAbs(printed.last().second - ink.last().second), 0.25);
+            QCOMPARE_GT(printed.first().first, row.top() + 0.5);
+            QCOMPARE_LT(printed.last().second, row.bottom() - 0.5);
+        }
+    }
+
+    // The side note is slanted alike on the image and in the PDF: the two renderings of its
+    // box cover nearly the same pixels, where an upright and a slanted face would part.
+    void sideNoteLooksTheSameOnEveryDevice()
+    {
+        const auto dm = preparedModule();
+        const QRectF note(kMargin + 194.0, kMargin + 20.0, 6.0, 120.0);
+        const QImage image = crop(pageImage(*dm, reports().rptOther), note);
+        const QImage pdf = crop(pdfPageImage(pagePdf(*dm, reports().rptOther), kScanDpi), note);
+        QCOMPARE(image.size(), pdf.size());
+        int ink = 0;
+        int apart = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const bool a = isDark(image.pixel(x, y));
+                const bool b = isDark(pdf.pixel(x, y));
+                ink += a || b;
+                apart += a != b;
+            }
+        QCOMPARE_GT(ink, 0);
+        QCOMPARE_LT(double(apart) / ink, 0.25);
     }
 
     void sheetListsSixNamesAndTheNumberAfterTheFirst()

@@ -54,7 +54,8 @@ private slots:
     void exportedDocumentMayOnlyBePrinted()
     {
         const auto dm = preparedModule();
-        const QByteArray pdf = protectPdf(pagePdf(*dm, reports().rptRegCard), QStringLiteral("kado"));
+        const QByteArray pdf =
+            protectPdf(pagePdf(*dm, reports().rptRegCard), QStringLiteral("kado"));
         const auto opened = openPdf(pdf);
         QPDF *document = &opened->document;
         int revision = 0;
@@ -72,7 +73,8 @@ private slots:
     void viewerOpensWithoutItsControls()
     {
         const auto dm = preparedModule();
-        const auto opened = openPdf(protectPdf(pagePdf(*dm, reports().rptOther), QStringLiteral("kado")));
+        const auto opened =
+            openPdf(protectPdf(pagePdf(*dm, reports().rptOther), QStringLiteral("kado")));
         QPDFObjectHandle preferences = opened->document.getRoot().getKey("/ViewerPreferences");
         for (const char *hidden : {"/HideToolbar", "/HideMenubar", "/HideWindowUI"})
             QVERIFY2(preferences.getKey(hidden).getBoolValue(), hidden);

@@ -1,3 +1,4 @@
+#include "documents/BoxText.h"
 #include "documents/ElementPainter.h"
 #include "documents/ReportRenderer.h"
 #include "tests/support/CardFixture.h"
@@ -17,6 +18,25 @@ constexpr double kLeft = 5.0;
 const QStringList kBarcodes{"BarCode12", "BarCode13", "BarCode15",
                             "BarCode17", "BarCode18", "BarCode19"};
 
+// The subject table's top rule, searched around where it stands moved down by a shift.
+constexpr double kTableX = kLeft + 17.0 + 3.0;
+constexpr double kTableTop = kTop + 182.8;
+
+double subjectTableRule(const QImage &page, double shift)
+{
+    const QVector<double> runs =
+        darkRunsDown(page, kTableX, kTableTop + shift - 1.5, kTableTop + shift + 1.5);
+    return runs.isEmpty() ? -1.0 : runs.first();
+}
+
+// One line of bold data text, in millimetres.
+double dataLineHeight()
+{
+    TextStyle data;
+    data.bold = true;
+    return BoxText(QString(), data, 1).lineSpacingMm();
+}
+
 QString variable(const TDM &dm, const char *name)
 {
     return dm.RegCardVariables.text(QString::fromLatin1(name));
@@ -28,6 +48,18 @@ class tst_RegCardTemplate : public QObject {
     Q_OBJECT
 
 private slots:
+    // The record the card's tests print is one the steps can produce: a subject without a
+    // choice of language is always taken in language 0.
+    void sampleRecordIsOneTheStepsProduce()
+    {
+        const auto dm = preparedModule();
+        for (const QJsonValue &entry : sampleRecord().value("Subjects").toArray()) {
+            const QJsonArray pair = entry.toArray();
+            if (dm->mdSubjects.lookup("SubjID", pair[0].toInt(), "CanSelectLang").toInt() == 0)
+                QCOMPARE(pair[1].toInt(), 0);
+        }
+    }
+
     void everySymbolDecodesToItsValue()
     {
         const auto dm = preparedModule();
@@ -43,9 +75,10 @@ private slots:
     {
         const auto dm = preparedModule();
         const QImage page = pageImage(*dm, reports().rptRegCard);
-        const TemplateLayout layout = reports().rptRegCard.prepared(reportSources(*dm, reports().rptRegCard));
+        const TemplateLayout layout =
+            reports().rptRegCard.prepared(reportSources(*dm, reports().rptRegCard));
         const QRectF box = ReportRenderer(layout, reportSources(*dm, reports().rptRegCard))
-                               .placement("SubjectsBarcode", &page);
+                               .placement("SubjectsBarcode");
         QVERIFY(!box.isNull());
         const QImage symbol = crop(page, box.adjusted(-4, -5, 4, 5));
         QCOMPARE(decodeEan13(symbol), QStringList{variable(*dm, "BarCode12")});
@@ -150,6 +183,48 @@ private slots:
         QVERIFY(text.contains("Номер медичного висновку"));
     }
 
+    void establishmentLocationStartsALineOfItsOwn_data()
+    {
+        QTest::addColumn<QJsonObject>("changes");
+        QTest::addColumn<QString>("schoolInfo"); // empty: as the establishment's row gives it
+        QTest::addColumn<int>("lines");
+        QTest::newRow("penal institution, name of one line")
+            << QJsonObject{{"RegType", 104}, {"SCID", "{3F1C7D20-5B8E-4A61-9C02-7E4D2A10B005}"}}
+            << QString() << 2;
+        QTest::newRow("school, name of two lines")
+            << QJsonObject{}
+            << QStringLiteral("Ізобільненська загальноосвітня школа І-ІІІ ступенів з поглибленим "
+                              "вивченням іноземних мов Алуштинської міської ради Автономної "
+                              "Республіки Крим імені Лесі Українки\rРозташування закладу: "
+                              "с.Ізобільне, м.Алушта, Автономна Республіка Крим")
+            << 3;
+    }
+
+    // The location follows the establishment's name on a line of its own, and the lower
+    // sections make room for it: read on the PDF as a viewer shows it.
+    void establishmentLocationStartsALineOfItsOwn()
+    {
+        QFETCH(QJsonObject, changes);
+        QFETCH(QString, schoolInfo);
+        QFETCH(int, lines);
+        const auto dm = preparedModule(changes);
+        if (!schoolInfo.isEmpty())
+            dm->mdStudent.setValue("FullSchoolInfo", schoolInfo);
+        const QByteArray pdf = pagePdf(*dm, reports().rptRegCard);
+        const QStringList textLines = pdfText(pdf).split(QLatin1Char('\n'));
+        const auto location =
+            std::find_if(textLines.begin(), textLines.end(), [](const QString &l) {
+                return l.contains(QStringLiteral("Розташування"));
+            });
+        QVERIFY(location != textLines.end());
+        QVERIFY2(location->trimmed().startsWith(QStringLiteral("Розташування")),
+                 qPrintable(*location));
+
+        const QImage page = pdfPageImage(pdf, kScanDpi);
+        const double shift = (lines - 1) * dataLineHeight();
+        QCOMPARE_LT(qAbs(subjectTableRule(page, shift) - (kTableTop + shift)), 0.3);
+    }
+
     // A three-line establishment pushes sections III to V down by two line heights; the
     // foot stays at the bottom margin. Measured on the page: the subject table's top rule,
     // the vertical symbol, the section V rule and the first foot symbol.
@@ -159,22 +234,12 @@ private slots:
         dm->mdStudent.setValue("FullAddress", "с.Ізобільне, 98531");
         dm->mdStudent.setValue("FullSchoolInfo", "Ізобільненська школа");
         const QImage shortPage = pageImage(*dm, reports().rptRegCard);
-        dm->mdStudent.setValue("FullSchoolInfo", threeLineText(shortPage));
+        dm->mdStudent.setValue("FullSchoolInfo", threeLineText());
         const QImage longPage = pageImage(*dm, reports().rptRegCard);
 
-        TextStyle data;
-        data.bold = true;
-        const QFont font = ElementPainter::fontFor(data, &longPage);
-        const double line = QFontMetricsF(font, &longPage).lineSpacing() / pixelsPerMm(longPage);
-        const double tableX = kLeft + 17.0 + 3.0;
-        const double tableTop = kTop + 182.8;
-        const auto tableRule = [&](const QImage &page, double shift) {
-            const QVector<double> runs =
-                darkRunsDown(page, tableX, tableTop + shift - 1.5, tableTop + shift + 1.5);
-            return runs.isEmpty() ? -1.0 : runs.first();
-        };
-        QCOMPARE_LT(qAbs(tableRule(shortPage, 0) - tableTop), 0.3);
-        QCOMPARE_LT(qAbs(tableRule(longPage, 2 * line) - (tableTop + 2 * line)), 0.3);
+        const double line = dataLineHeight();
+        QCOMPARE_LT(qAbs(subjectTableRule(shortPage, 0) - kTableTop), 0.3);
+        QCOMPARE_LT(qAbs(subjectTableRule(longPage, 2 * line) - (kTableTop + 2 * line)), 0.3);
 
         // Searched where the symbol's box is, moved down as far as the text grew.
         const QRectF vertical(kLeft + 179.0, kTop + 180.8, 9.2, 27.3);
@@ -189,19 +254,15 @@ private slots:
 
 private:
     // Words enough for exactly three lines in the establishment's field.
-    static QString threeLineText(const QImage &device)
+    static QString threeLineText()
     {
         TextStyle data;
         data.bold = true;
-        const QFontMetricsF metrics(ElementPainter::fontFor(data, &device), &device);
-        const double width =
-            ElementPainter::innerRect(QRectF(0, 0, 198.0, 5.0)).width() * pixelsPerMm(device);
+        const double width = ElementPainter::innerRect(QRectF(0, 0, 198.0, 5.0)).width();
         QString text;
         for (int word = 0;; ++word) {
             const QString longer = text + QStringLiteral("установа%1 ").arg(word);
-            const QRectF box =
-                metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, longer);
-            if (qRound(box.height() / metrics.lineSpacing()) > 3)
+            if (BoxText(longer, data, width).lineCount() > 3)
                 return text.trimmed();
             text = longer;
         }

@@ -43,16 +43,36 @@ inline QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-inline QString pdfText(const QByteArray &pdf)
+inline QString writtenPdf(const QTemporaryDir &dir, const QByteArray &pdf)
 {
-    QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("page.pdf"));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(pdf);
-    file.close();
+    return path;
+}
+
+inline QString pdfText(const QByteArray &pdf)
+{
+    QTemporaryDir dir;
+    const QString path = writtenPdf(dir, pdf);
     return QString::fromUtf8(runTool(QStringLiteral("pdftotext"),
                                      {QStringLiteral("-layout"), path, QStringLiteral("-")}));
+}
+
+// The PDF's first page as a reader's viewer shows it, rasterised by pdftoppm.
+inline QImage pdfPageImage(const QByteArray &pdf, int dpi)
+{
+    QTemporaryDir dir;
+    const QString path = writtenPdf(dir, pdf);
+    const QString stem = dir.filePath(QStringLiteral("page"));
+    runTool(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), path, stem});
+    QImage image(stem + QStringLiteral(".png"));
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    return image;
 }
 
 inline double pixelsPerMm(const QImage &image)
@@ -91,6 +111,26 @@ inline double firstDarkRow(const QImage &image, const QRectF &mm)
             if (isDark(image.pixel(x, y)))
                 return y / scale;
     return -1;
+}
+
+// The bands of ink inside a rectangle of the page (millimetres), each as its top and bottom
+// edge; a gap under 0.3 mm (under a breve, above a descender's tail) does not part two bands.
+inline QVector<QPair<double, double>> inkBands(const QImage &image, const QRectF &mm)
+{
+    constexpr double kLineGapMm = 0.3;
+    const double scale = pixelsPerMm(image);
+    QVector<QPair<double, double>> bands;
+    for (int y = qRound(mm.top() * scale); y < qRound(mm.bottom() * scale); ++y) {
+        bool ink = false;
+        for (int x = qRound(mm.left() * scale); x < qRound(mm.right() * scale) && !ink; ++x)
+            ink = isDark(image.pixel(x, y));
+        if (!ink)
+            continue;
+        if (bands.isEmpty() || y / scale - bands.last().second >= kLineGapMm)
+            bands.append({y / scale, y / scale});
+        bands.last().second = (y + 1) / scale;
+    }
+    return bands;
 }
 
 inline QImage crop(const QImage &image, const QRectF &mm)

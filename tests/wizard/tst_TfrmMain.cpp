@@ -17,6 +17,8 @@
 #include "wizard/TfrmAbout.h"
 
 #include "platform/widgets/LookupComboBox.h"
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 
 #include <QCheckBox>
@@ -194,6 +196,66 @@ private slots:
         QCOMPARE(w.frm->btnForward->isEnabled(), enabled);
         if (!enabled)
             QVERIFY(w.frm->focusWidget() != w.frm->btnForward);
+    }
+
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter);
+    }
+
+    // Entering a step puts the focus on its forward button; Enter presses it.
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(int, key);
+        Wizard w;
+        QVERIFY(QTest::qWaitForWindowActive(w.frm.get()));
+        QVERIFY(w.perform(">"));
+        QCOMPARE(QApplication::focusWidget(), w.frm->btnForward);
+        QTest::keyClick(w.frm->btnForward, Qt::Key(key));
+        QCOMPARE(w.dm.mdProcess.value("PageTag").toInt(), 115);
+    }
+
+    void assistiveTechnologyAnswers_data()
+    {
+        QTest::addColumn<QString>("walk");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("nextTag");
+        QTest::newRow("115 read") << "> >"
+                                  << "Step115cbxRead" << 120;
+        QTest::newRow("130 consent") << "> > read > >"
+                                     << "Step130rbtYes" << 150;
+        QTest::newRow("130 no consent") << "> > read > >"
+                                        << "Step130rbtNo" << 140;
+        QTest::newRow("140 refusal") << "> > read > > consent:no >"
+                                     << "Step140rbtNo" << 900;
+        QTest::newRow("150 citizen") << "> > read > > consent:yes >"
+                                     << "Step150rbtIsUaYes" << 200;
+        QTest::newRow("150 no residence document") << "> > read > > consent:yes > citizen:no"
+                                                   << "Step150rbtUaDocNo" << 900;
+    }
+
+    // A screen reader toggles a control through the accessibility interface, with no click:
+    // the step's rule must still run and open the way on.
+    void assistiveTechnologyAnswers()
+    {
+        QFETCH(QString, walk);
+        QFETCH(QString, control);
+        QFETCH(int, nextTag);
+        Wizard w;
+        for (const QString &token : walk.split(' '))
+            QVERIFY(w.perform(token));
+        auto *button = w.frm->findChild<QAbstractButton *>(control);
+        QVERIFY(button);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(accessible && accessible->actionInterface());
+        const QString toggle = QAccessibleActionInterface::toggleAction();
+        QVERIFY(accessible->actionInterface()->actionNames().contains(toggle));
+        accessible->actionInterface()->doAction(toggle);
+        QVERIFY(button->isChecked());
+        QVERIFY(w.perform(">"));
+        QCOMPARE(w.dm.mdProcess.value("PageTag").toInt(), nextTag);
     }
 
     void flagsFollowTheAnswers()
