@@ -254,9 +254,11 @@ void TfrmMain::FormShow()
 {
     if (const QScreen *screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
-    // The start button shares the forward button's place; the cursor waits on it.
+    // The start button shares the forward button's place; the cursor and the keyboard wait on
+    // it, so that Enter starts rather than presses whatever button came first.
     MoveCursorToButton(btnForward);
     pcLeftSide->setCurrentWidget(pcLeftSide->tsSteps);
+    focusIfPossible(btnStart);
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)

@@ -69,6 +69,15 @@ private slots:
         QCOMPARE(f.btnAbout->toolTip(), QString("Інформація про програму"));
     }
 
+    void enterOnTheFirstPageStartsTheWizard()
+    {
+        Wizard w;
+        QCOMPARE(w.frm->focusWidget(), w.frm->btnStart);
+        QTest::keyClick(w.frm->focusWidget(), Qt::Key_Return);
+        QCOMPARE(w.frm->activeTag(), 110);
+        QVERIFY(w.frm->isVisible());
+    }
+
     void yearIsPutIntoSidePanelCaptions()
     {
         Wizard w;
