@@ -33,6 +33,8 @@ int run(QApplication &app)
 
     TfrmMain frmMain(DM);
     frmMain.show();
+    // The loading screen had the keyboard; the main window takes it over.
+    frmMain.activateWindow();
     return QApplication::exec();
 }
 

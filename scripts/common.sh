@@ -11,7 +11,7 @@ KADO_PACKAGES=(
     fonts-liberation fonts-dejavu-core fonts-dejavu-extra fonts-wine
     zbar-tools poppler-utils qpdf
     cups cups-client printer-driver-cups-pdf
-    xvfb xauth x11-xkb-utils
+    xvfb xauth x11-xkb-utils openbox
     clang libclang-rt-14-dev
 )
 

@@ -48,7 +48,9 @@ int TfrmDoalog::Dlg(const QString &text, Kind kind, QWidget *owner)
 {
     if (seams().respond)
         return seams().respond(text, kind);
-    TfrmDoalog dialog(text, kind, owner);
+    // Without an owner named, the dialog belongs to the window the user is working in: the window
+    // manager keeps it above that window and gives the keyboard back to it afterwards.
+    TfrmDoalog dialog(text, kind, owner ? owner : QApplication::activeWindow());
     return dialog.exec();
 }
 
@@ -58,6 +60,7 @@ TfrmDoalog::TfrmDoalog(const QString &text, Kind kind, QWidget *owner)
     , m_kindColour(lookOf(kind).colour)
 {
     setObjectName(QStringLiteral("frmDoalog"));
+    setWindowTitle(QStringLiteral("КАДО 2014 - ") + QString::fromUtf8(lookOf(kind).title));
     setWindowOpacity(220 / 255.0);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSize(8);

@@ -1,9 +1,9 @@
 #include "ui/TfrmStart.h"
 
-#include "ui/TfrmDoalog.h"
-#include "platform/ToolkitTexts.h"
 #include "data/TDM.h"
+#include "platform/ToolkitTexts.h"
 #include "platform/widgets/KeyboardLayout.h"
+#include "ui/TfrmDoalog.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,6 +24,7 @@ TfrmStart::TfrmStart(TDM &dm, QWidget *parent)
     , DM(dm)
 {
     setObjectName(QStringLiteral("frmStart"));
+    setWindowTitle(QStringLiteral("КАДО 2014 - Завантаження"));
     setFixedSize(339, 163);
 
     Image1 = new QLabel(this);

@@ -2,6 +2,7 @@
 
 #include "wizard/StepList.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -41,11 +42,23 @@ void SidePanel::buildDocumentLinks()
         auto *label = new QLabel(QString::fromUtf8(captions[i]), tsInfDocs);
         label->setObjectName(QString::fromLatin1(names[i]));
         label->setWordWrap(true);
-        label->setFixedHeight(50);
+        // At least the height the captions were laid out for; a longer caption takes the lines
+        // it needs instead of being cut.
+        label->setMinimumHeight(50);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setCursor(Qt::PointingHandCursor);
-        label->setStyleSheet(QStringLiteral(
-            "QLabel { color: rgb(0, 0, 113); border-bottom: 1px solid rgb(70, 120, 190); }"));
+        label->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 113); }"));
         links->addWidget(label);
+        // The rule under each caption, drawn as a line of its own: a border on a word-wrapped
+        // label is not drawn by every style.
+        auto *rule = new QFrame(tsInfDocs);
+        rule->setObjectName(QString::fromLatin1(names[i]) + QStringLiteral("Rule"));
+        rule->setFixedHeight(1);
+        rule->setAutoFillBackground(true);
+        QPalette ruleColour = rule->palette();
+        ruleColour.setColor(QPalette::Window, QColor(70, 120, 190));
+        rule->setPalette(ruleColour);
+        links->addWidget(rule);
         *labels[i] = label;
     }
     links->addStretch();

@@ -78,6 +78,24 @@ private slots:
         QVERIFY(w.frm->isVisible());
     }
 
+    void sidePanelCaptionsHaveARuleUnderThem()
+    {
+        Wizard w;
+        SidePanel &panel = *w.frm->pcLeftSide;
+        panel.setCurrentWidget(panel.tsInfDocs);
+        const QImage shown = panel.tsInfDocs->grab().toImage();
+        for (QLabel *label :
+             {panel.lbKADOState, panel.lbDoc2, panel.lbDoc3, panel.lbDoc4, panel.lbDoc5}) {
+            const auto *rule = panel.tsInfDocs->findChild<QWidget *>(label->objectName() + "Rule");
+            QVERIFY(rule);
+            QVERIFY(rule->y() > label->geometry().bottom() - 1);
+            QCOMPARE(shown.pixelColor(rule->x() + rule->width() / 2, rule->y()),
+                     QColor(70, 120, 190));
+            // The caption is not cut: it has the height its wrapped lines need.
+            QVERIFY(label->height() >= label->heightForWidth(label->width()));
+        }
+    }
+
     void yearIsPutIntoSidePanelCaptions()
     {
         Wizard w;
@@ -127,7 +145,8 @@ private slots:
             << QList<int>{110, 115, 120, 130, 150, 200, 210, 220, 230, 300, 310, 900};
         QTest::newRow("back through every step")
             << toConsent
-                   + " consent:yes > citizen:yes > > address > > subject > print < < < < < < < < < <"
+                   + " consent:yes > citizen:yes > > address > > subject > print < < < < < < < < < "
+                     "<"
             << QList<int>{110, 115, 120, 130, 150, 200, 210, 220, 230, 300, 310,
                           300, 230, 220, 210, 200, 150, 130, 120, 115, 110};
         QTest::newRow("refusal on 130 leads to 140")
