@@ -58,6 +58,26 @@ void forceUpperCase(QLineEdit *editor)
     editor->setValidator(new UpperCaseValidator(editor));
 }
 
+// A group whose header wraps onto as many lines as it needs: a group box's own title is one
+// line and the step's questions are longer than the page is wide.
+QGridLayout *headedGroup(QGroupBox *group, const QString &header)
+{
+    auto *column = new QVBoxLayout(group);
+    column->setContentsMargins(8, 4, 8, 4);
+    column->setSpacing(2);
+    auto *title = new QLabel(header, group);
+    title->setWordWrap(true);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    group->setAccessibleName(header);
+    column->addWidget(title);
+    auto *grid = new QGridLayout;
+    grid->setVerticalSpacing(2);
+    column->addLayout(grid);
+    return grid;
+}
+
 QString trimmed(const QVariant &value)
 {
     return value.toString().trimmed();
@@ -87,13 +107,12 @@ Step210Page::Step210Page(TDM &dm, QWidget *parent)
 
 void Step210Page::buildAddress()
 {
-    Step210gbxAddress = new QGroupBox(
-        QStringLiteral("Поштова адреса, на яку буде надіслано сертифікат і запрошення-перепустку "
-                       "(за цією адресою Вас буде закріплено за пунктом тестування)"),
-        this);
+    Step210gbxAddress = new QGroupBox(this);
     Step210gbxAddress->setObjectName(QStringLiteral("Step210gbxAddress"));
-    auto *grid = new QGridLayout(Step210gbxAddress);
-    grid->setVerticalSpacing(2);
+    QGridLayout *grid = headedGroup(
+        Step210gbxAddress,
+        QStringLiteral("Поштова адреса, на яку буде надіслано сертифікат і запрошення-перепустку "
+                       "(за цією адресою Вас буде закріплено за пунктом тестування)"));
 
     Step210mTerAddress = new QLabel(kNoPlace, Step210gbxAddress);
     Step210mTerAddress->setObjectName(QStringLiteral("Step210mTerAddress"));
@@ -164,13 +183,12 @@ void Step210Page::buildAddress()
 
 void Step210Page::buildUmovi()
 {
-    Step210gbxUmovi = new QGroupBox(
-        QStringLiteral(
-            "Чи потребуєте створення особливих (специфічних) умов для проходження КАДО?"),
-        this);
+    Step210gbxUmovi = new QGroupBox(this);
     Step210gbxUmovi->setObjectName(QStringLiteral("Step210gbxUmovi"));
-    auto *grid = new QGridLayout(Step210gbxUmovi);
-    grid->setVerticalSpacing(2);
+    QGridLayout *grid = headedGroup(
+        Step210gbxUmovi,
+        QStringLiteral(
+            "Чи потребуєте створення особливих (специфічних) умов для проходження КАДО?"));
     Step210rbtWithOutConclusion = new QRadioButton(QStringLiteral("Ні"), Step210gbxUmovi);
     Step210rbtWithOutConclusion->setObjectName(QStringLiteral("Step210rbtWithOutConclusion"));
     Step210rbtWithOutConclusion->setProperty("tag", 0);
@@ -230,14 +248,13 @@ void Step210Page::buildUmovi()
 
 void Step210Page::buildTranslate()
 {
-    Step210gbxTranslate = new QGroupBox(
+    Step210gbxTranslate = new QGroupBox(this);
+    Step210gbxTranslate->setObjectName(QStringLiteral("Step210gbxTranslate"));
+    QGridLayout *grid = headedGroup(
+        Step210gbxTranslate,
         QStringLiteral("Зазначте, чи використовували Ви для створення заяви-реєстраційної картки "
                        "документ, оформлений іноземною мовою. Якщо надаєте відповідь «Так», то "
-                       "вкажіть який це документ."),
-        this);
-    Step210gbxTranslate->setObjectName(QStringLiteral("Step210gbxTranslate"));
-    auto *grid = new QGridLayout(Step210gbxTranslate);
-    grid->setVerticalSpacing(2);
+                       "вкажіть який це документ."));
     Step210rbtNoTranslate = new QRadioButton(QStringLiteral("Ні"), Step210gbxTranslate);
     Step210rbtNoTranslate->setObjectName(QStringLiteral("Step210rbtNoTranslate"));
     Step210rbtHaveTranslate = new QRadioButton(QStringLiteral("Так"), Step210gbxTranslate);
