@@ -45,7 +45,7 @@ void BM_PreviewFirstPage(benchmark::State &state)
 {
     CardModule module;
     for (auto _ : state) {
-        TfrmPreview form(module.reports.rptRegCard, module.dm);
+        TfrmPreview form(module.reports.rptRegCard, module.dm, {});
         form.show();
         benchmark::DoNotOptimize(form.pvPage->grab());
     }

@@ -4,7 +4,6 @@
 #include "documents/PdfExport.h"
 #include "documents/PdfFile.h"
 #include "documents/Reports.h"
-#include "ui/TfrmDoalog.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -76,7 +75,8 @@ QString failureReason(const PdfFileError &error, const QString &path)
 
 } // namespace
 
-void saveAsPdf(const ReportTemplate &report, const TDM &dm, QWidget *owner)
+void saveAsPdf(const ReportTemplate &report, const TDM &dm, const Messages &messages,
+               QWidget *owner)
 {
     const QString suggested = QDir(initialFolder(dm.SaveDialogInitialDir))
                                   .filePath(defaultPdfFileName(report.tag, dm.RegYear));
@@ -93,20 +93,20 @@ void saveAsPdf(const ReportTemplate &report, const TDM &dm, QWidget *owner)
                       [&progress](int stage) { progress.setValue(stage); });
     } catch (const PdfFileError &error) {
         progress.cancel();
-        ErrorDlg(QStringLiteral("Не вдалося зберегти файл\n%1\n%2 (%3)")
-                     .arg(QDir::toNativeSeparators(path), failureReason(error, path),
-                          QString::fromStdString(error.what())));
+        messages.error(QStringLiteral("Не вдалося зберегти файл\n%1\n%2 (%3)")
+                           .arg(QDir::toNativeSeparators(path), failureReason(error, path),
+                                QString::fromStdString(error.what())));
         return;
     } catch (const std::exception &error) {
         progress.cancel();
-        ErrorDlg(QStringLiteral("Не вдалося створити документ PDF\n%1")
-                     .arg(QString::fromStdString(error.what())));
+        messages.error(QStringLiteral("Не вдалося створити документ PDF\n%1")
+                           .arg(QString::fromStdString(error.what())));
         return;
     }
     if (!openFile(path))
-        WarningDlg(QStringLiteral("Файл збережено:\n%1\nале відкрити його не вдалося: "
-                                  "у системі немає програми для перегляду PDF.")
-                       .arg(QDir::toNativeSeparators(path)));
+        messages.warning(QStringLiteral("Файл збережено:\n%1\nале відкрити його не вдалося: "
+                                        "у системі немає програми для перегляду PDF.")
+                             .arg(QDir::toNativeSeparators(path)));
 }
 
 } // namespace PdfSaving

@@ -26,8 +26,16 @@ Seams &seams();
 // otherwise the user's documents folder, so the first offer is one that can succeed.
 QString initialFolder(const QString &programFolder);
 
+// How the candidate is told that saving failed, or that the saved file could not be opened: the
+// window that opens the preview lends the program's own message dialog.
+struct Messages {
+    std::function<void(const QString &text)> error;
+    std::function<void(const QString &text)> warning;
+};
+
 // Asks where to save the template's document and saves it there; a cancelled dialog writes
 // nothing and says nothing, a failure is reported with its reason and leaves no file behind.
-void saveAsPdf(const ReportTemplate &report, const TDM &dm, QWidget *owner);
+void saveAsPdf(const ReportTemplate &report, const TDM &dm, const Messages &messages,
+               QWidget *owner);
 
 } // namespace PdfSaving

@@ -46,20 +46,23 @@ TfrmPreview::Seams &TfrmPreview::seams()
     return instance;
 }
 
-void TfrmPreview::Preview(const ReportTemplate &report, TDM &dm, QWidget *owner)
+void TfrmPreview::Preview(const ReportTemplate &report, TDM &dm,
+                          const PdfSaving::Messages &messages, QWidget *owner)
 {
     if (seams().show) {
         seams().show(report);
         return;
     }
-    TfrmPreview form(report, dm, owner);
+    TfrmPreview form(report, dm, messages, owner);
     form.exec();
 }
 
-TfrmPreview::TfrmPreview(const ReportTemplate &report, TDM &dm, QWidget *owner)
+TfrmPreview::TfrmPreview(const ReportTemplate &report, TDM &dm, const PdfSaving::Messages &messages,
+                         QWidget *owner)
     : QDialog(owner)
     , m_report(report)
     , m_dm(dm)
+    , m_messages(messages)
     , m_data(reportSources(dm, report))
 {
     setObjectName(QStringLiteral("frmPreview"));
@@ -140,5 +143,5 @@ void TfrmPreview::PrintClick()
 
 void TfrmPreview::ExportClick()
 {
-    PdfSaving::saveAsPdf(m_report, m_dm, this);
+    PdfSaving::saveAsPdf(m_report, m_dm, m_messages, this);
 }

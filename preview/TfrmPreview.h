@@ -1,6 +1,7 @@
 #pragma once
 
 #include "documents/ReportSources.h"
+#include "preview/PdfSaving.h"
 
 #include <QDialog>
 #include <QPrinter>
@@ -28,10 +29,13 @@ public:
     };
     static Seams &seams();
 
-    // Shows the template's preview modally and returns when the candidate closes it.
-    static void Preview(const ReportTemplate &report, TDM &dm, QWidget *owner = nullptr);
+    // Shows the template's preview modally and returns when the candidate closes it; messages
+    // tell the candidate what went wrong while saving.
+    static void Preview(const ReportTemplate &report, TDM &dm, const PdfSaving::Messages &messages,
+                        QWidget *owner = nullptr);
 
-    TfrmPreview(const ReportTemplate &report, TDM &dm, QWidget *owner = nullptr);
+    TfrmPreview(const ReportTemplate &report, TDM &dm, const PdfSaving::Messages &messages,
+                QWidget *owner = nullptr);
 
     QToolBar *tbPreview = nullptr;
     QAction *actPrint = nullptr;
@@ -51,6 +55,7 @@ private:
 
     const ReportTemplate &m_report;
     TDM &m_dm;
+    const PdfSaving::Messages m_messages;
     const ReportSources m_data;
     QPrinter m_printer{QPrinter::HighResolution};
 };

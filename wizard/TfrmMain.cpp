@@ -81,6 +81,12 @@ QPixmap finishFlag()
     return pixmap;
 }
 
+// The preview tells the candidate about a failed save in the program's own dialogs.
+PdfSaving::Messages previewMessages()
+{
+    return {ErrorDlg, WarningDlg};
+}
+
 } // namespace
 
 TfrmMain::TfrmMain(TDM &dm, QWidget *parent)
@@ -425,17 +431,17 @@ void TfrmMain::Step230CheckEditorsState()
 void TfrmMain::Step300btnPrintCardClick()
 {
     btnForward->setEnabled(false);
-    TfrmPreview::Preview(m_reports.rptInstruction, DM, this);
+    TfrmPreview::Preview(m_reports.rptInstruction, DM, previewMessages(), this);
     if (!ConfirmDlg(
             QStringLiteral("Інструкція щодо заповнення заяви-реєстраційної картки роздрукована?")))
         return;
     if (!prepareRegCard())
         return;
-    TfrmPreview::Preview(m_reports.rptRegCard, DM, this);
+    TfrmPreview::Preview(m_reports.rptRegCard, DM, previewMessages(), this);
     if (!ConfirmDlg(QStringLiteral("Заява-реєстраційна картка роздрукована?")))
         return;
     DM.GetOpys();
-    TfrmPreview::Preview(m_reports.rptOther, DM, this);
+    TfrmPreview::Preview(m_reports.rptOther, DM, previewMessages(), this);
     if (!ConfirmDlg(QStringLiteral("Контрольно-інформаційний лист роздруковано?")))
         return;
     btnForward->setEnabled(true);

@@ -1,4 +1,5 @@
 #include "preview/TfrmPreview.h"
+#include "ui/TfrmDoalog.h"
 
 #include "platform/PrinterRule.h"
 #include "platform/widgets/PrinterList.h"
@@ -131,7 +132,7 @@ private slots:
             preselected = printer.printerName();
             return true;
         };
-        TfrmPreview form(reports().rptRegCard, *dm);
+        TfrmPreview form(reports().rptRegCard, *dm, {ErrorDlg, WarningDlg});
         form.actPrint->trigger();
         TfrmPreview::seams().choosePrinter = nullptr;
         QCOMPARE(preselected, kQueue); // the default queue comes chosen

@@ -75,7 +75,7 @@ private slots:
         QFETCH(QString, templateName);
         QFETCH(QString, title);
         const auto dm = preparedModule();
-        TfrmPreview form(*reports().named(templateName), *dm);
+        TfrmPreview form(*reports().named(templateName), *dm, {ErrorDlg, WarningDlg});
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.windowTitle(), title);
@@ -101,7 +101,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(QKeySequence, keys);
         const auto dm = preparedModule();
-        TfrmPreview form(reports().rptRegCard, *dm);
+        TfrmPreview form(reports().rptRegCard, *dm, {ErrorDlg, WarningDlg});
         QList<QAction *> tools;
         for (QAction *action : form.tbPreview->actions())
             if (!action->isSeparator())
@@ -117,7 +117,7 @@ private slots:
     void zoomToolsChangeTheScaleAndFitReturns()
     {
         const auto dm = preparedModule();
-        TfrmPreview form(reports().rptRegCard, *dm);
+        TfrmPreview form(reports().rptRegCard, *dm, {ErrorDlg, WarningDlg});
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const qreal fitted = form.pvPage->zoomFactor();
@@ -155,7 +155,7 @@ private slots:
             old.write("old document");
         }
         saving.answer = cancel ? QString() : path;
-        TfrmPreview form(reports().rptRegCard, *dm);
+        TfrmPreview form(reports().rptRegCard, *dm, {ErrorDlg, WarningDlg});
         form.show();
         form.actExport->trigger();
 
@@ -184,7 +184,7 @@ private slots:
         old.write("old document");
         old.close();
         saving.answer = path;
-        TfrmPreview form(reports().rptRegCard, *dm);
+        TfrmPreview form(reports().rptRegCard, *dm, {ErrorDlg, WarningDlg});
         form.show();
         {
             const NoWriteRights locked(saving.dir.path());
@@ -230,7 +230,7 @@ private slots:
             printer.setOutputFileName(path);
             return true;
         };
-        TfrmPreview form(reports().rptRegCard, *dm);
+        TfrmPreview form(reports().rptRegCard, *dm, {ErrorDlg, WarningDlg});
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
