@@ -2,10 +2,21 @@
 
 #include <utility>
 
+QVariant ownCopy(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString) {
+        const QString text = value.toString();
+        return QString(text.constData(), text.size());
+    }
+    return value;
+}
+
 void MessageQueue::post(const ThreadMessage &message)
 {
+    ThreadMessage own = message;
+    own.lParam = ownCopy(message.lParam);
     std::lock_guard lock(m_mutex);
-    m_messages.enqueue(message);
+    m_messages.enqueue(std::move(own));
     m_posted.notify_one();
 }
 

@@ -9,6 +9,11 @@
 #include <mutex>
 #include <optional>
 
+// A value as it crosses to another thread: text is handed over as its own copy. Qt's shared
+// text buffers count their users atomically, but that count lives partly in Qt's own code, where
+// the thread sanitizer cannot see it; a copy keeps each thread's buffers to itself.
+QVariant ownCopy(const QVariant &value);
+
 // A message as a thread's queue carries it: a number and two parameters. Values travel in a
 // QVariant instead of behind a pointer, so nothing is shared between the threads. A message
 // that expects an answer carries its own reply channel: two callers waiting at once can never
@@ -23,7 +28,7 @@ struct ThreadMessage {
     void answer(const QVariant &result) const
     {
         if (reply)
-            reply->set_value(result);
+            reply->set_value(ownCopy(result));
     }
 };
 

@@ -2,6 +2,8 @@
 #include "waitwindow/TCWindowThread.h"
 
 #include <QElapsedTimer>
+
+#include <atomic>
 #include <QTest>
 
 namespace {
@@ -240,6 +242,28 @@ private slots:
         useHeadlessRecord();
         const auto window = shownWindow();
         QVERIFY_THROWS_EXCEPTION(EThreadWindow, window->call(Msg::Timer, 0));
+    }
+
+    // Text shares no buffer between the threads, either way.
+    void textCrossesThreadsAsItsOwnCopy()
+    {
+        useHeadlessRecord();
+        const QString text = QStringLiteral("Завантаження довідника");
+        std::atomic<const QChar *> received{nullptr};
+        const auto window = shownWindow([&](const ThreadMessage &message) {
+            if (message.msg == Msg::SetProperty)
+                received = message.lParam.toString().constData();
+        });
+        window->setText(text);
+        QVERIFY(received.load());
+        QVERIFY(received.load() != text.constData());
+
+        ThreadMessage question{Msg::GetProperty, 0, {}, std::make_shared<std::promise<QVariant>>()};
+        auto answer = question.reply->get_future();
+        question.answer(text);
+        const QString answered = answer.get().toString();
+        QCOMPARE(answered, text);
+        QVERIFY(answered.constData() != text.constData());
     }
 
     void errorInTheThreadReachesTheOwnerWhenHidden()
