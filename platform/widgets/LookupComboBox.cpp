@@ -16,7 +16,14 @@ LookupComboBox::LookupComboBox(MemTable &table, const QString &keyField, const Q
     setModelColumn(m_rows->fieldColumn(listField));
     setEditable(false);
     setCurrentIndex(-1);
-    connect(this, &QComboBox::activated, this, [this] { emit keyValueChanged(keyValue()); });
+    connect(this, &QComboBox::activated, this, [this] {
+        m_key = keyValue();
+        emit keyValueChanged(m_key);
+    });
+    // A combo box whose rows are rebuilt (the table refiltered) shows its first row; the list
+    // keeps showing the key it stood for, or nothing.
+    connect(m_rows, &QAbstractItemModel::modelReset, this, [this] { setKeyValue(m_key); });
+    connect(m_rows, &QAbstractItemModel::rowsInserted, this, [this] { setKeyValue(m_key); });
 }
 
 QVariant LookupComboBox::keyValue() const
@@ -29,6 +36,7 @@ QVariant LookupComboBox::keyValue() const
 
 void LookupComboBox::setKeyValue(const QVariant &key)
 {
+    m_key = key;
     setCurrentIndex(key.isNull() ? -1 : m_rows->rowOf(m_keyField, key));
 }
 
@@ -72,7 +80,7 @@ void LookupComboBox::keyPressEvent(QKeyEvent *event)
 {
     if (m_clearable && currentIndex() >= 0
         && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)) {
-        setCurrentIndex(-1);
+        setKeyValue(QVariant());
         emit keyValueChanged(QVariant());
         return;
     }

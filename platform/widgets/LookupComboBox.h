@@ -41,6 +41,7 @@ protected:
 private:
     TableListModel *m_rows;
     const QString m_keyField;
+    QVariant m_key;
     bool m_clearable = false;
     int m_popupHeight = 0;
 };

@@ -328,6 +328,24 @@ private slots:
         QVERIFY(p.record("STID") != key);
     }
 
+    // The main window filters the categories by edition after the page is built; a rebuilt
+    // list must not show a category the record does not hold.
+    void theMainWindowOpensTheStepEmpty()
+    {
+        PickerFixture f;
+        TfrmMain frm(f.dm);
+        Step200Page &page = *frm.tsStep200;
+        for (LookupComboBox *list : {page.Step200edRegion, page.Step200edDocType,
+                                     page.Step200edBullLang, page.Step200edRegType}) {
+            QVERIFY2(list->keyValue().isNull(), qPrintable(list->objectName()));
+            QCOMPARE(list->currentText(), QString());
+        }
+        QVERIFY(page.Step200edBirthDay->text().isEmpty());
+        QVERIFY(page.Step200edPhones->text().isEmpty());
+        QVERIFY(!page.gbxEOInfo->isVisibleTo(&page));
+        QCOMPARE(f.dm.KOATUURegion, QString("00"));
+    }
+
     void penalInstitutionEdition()
     {
         PickerFixture f; // the pickers' seams and wait window
