@@ -1,7 +1,7 @@
-# What `cmake --install` puts on a workstation: the program, its menu entry and icon for the
-# desktop, the AppStream description that software centres show, and the copyright and changelog
-# every Debian package carries. The program needs nothing else of the build: its texts, pictures,
-# templates and reference tables are compiled into it.
+# What `cmake --install` puts on a workstation: the program and its manual page, its menu entry
+# and icon for the desktop, the AppStream description that software centres show, and the
+# copyright and changelog every Debian package carries. The program needs nothing else of the
+# build: its texts, pictures, templates and reference tables are compiled into it.
 include(GNUInstallDirs)
 
 set(KADO_APP_ID ua.kado.Kado)
@@ -17,7 +17,8 @@ file(READ ${KADO_PACKAGE_FILES}/changelog changelog)
 if(NOT changelog MATCHES "^kado \\(${PROJECT_VERSION}\\) ")
     message(FATAL_ERROR "resources/package/changelog does not start with version ${PROJECT_VERSION}")
 endif()
-string(REGEX MATCH "\n -- [^\n]*  [A-Z][a-z][a-z], ([0-9][0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) "
+string(REGEX MATCH
+    "\n -- [^\n]*  [A-Z][a-z][a-z], ([0-9][0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) "
     trailer "${changelog}")
 set(months _ Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 list(FIND months "${CMAKE_MATCH_2}" month)
@@ -33,15 +34,22 @@ configure_file(${KADO_PACKAGE_FILES}/${KADO_APP_ID}.metainfo.xml.in
 install(FILES ${PROJECT_BINARY_DIR}/install-files/${KADO_APP_ID}.metainfo.xml
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# Debian keeps changelogs compressed, without a time stamp in the archive so that two builds of
-# one version give the same file.
-set(changelog_gz ${PROJECT_BINARY_DIR}/install-files/changelog.gz)
-add_custom_command(OUTPUT ${changelog_gz}
-    COMMAND ${CMAKE_COMMAND} -E copy ${KADO_PACKAGE_FILES}/changelog ${PROJECT_BINARY_DIR}/install-files/changelog
-    COMMAND gzip -n -9 -f ${PROJECT_BINARY_DIR}/install-files/changelog
-    DEPENDS ${KADO_PACKAGE_FILES}/changelog
-    VERBATIM)
+# Debian keeps changelogs and manual pages compressed, without a time stamp in the archive so
+# that two builds of one version give the same file.
+function(kado_gzip source out_file)
+    get_filename_component(name ${source} NAME)
+    set(copy ${PROJECT_BINARY_DIR}/install-files/${name})
+    add_custom_command(OUTPUT ${copy}.gz
+        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${copy}
+        COMMAND gzip -n -9 -f ${copy}
+        DEPENDS ${source}
+        VERBATIM)
+    set(${out_file} ${copy}.gz PARENT_SCOPE)
+endfunction()
+kado_gzip(${KADO_PACKAGE_FILES}/changelog changelog_gz)
+kado_gzip(${KADO_PACKAGE_FILES}/kado.1 manual_gz)
 install(FILES ${KADO_PACKAGE_FILES}/copyright ${changelog_gz} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${manual_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The icon theme's sizes, each cut from the emblem by kado-icon; larger ones would only enlarge
 # the emblem's badge, which is about 120 pixels across.
@@ -59,4 +67,4 @@ foreach(size IN LISTS KADO_ICON_SIZES)
     install(FILES ${folder}/${KADO_APP_ID}.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
-add_custom_target(kado_package_files ALL DEPENDS ${icons} ${changelog_gz})
+add_custom_target(kado_package_files ALL DEPENDS ${icons} ${changelog_gz} ${manual_gz})

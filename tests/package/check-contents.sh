@@ -39,6 +39,7 @@ files=(
     usr/share/metainfo/ua.kado.Kado.metainfo.xml
     usr/share/doc/kado/copyright
     usr/share/doc/kado/changelog.gz
+    usr/share/man/man1/kado.1.gz
 )
 for size in 16 22 24 32 48 64 128; do
     files+=("usr/share/icons/hicolor/${size}x${size}/apps/ua.kado.Kado.png")
