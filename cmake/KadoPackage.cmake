@@ -18,6 +18,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_STRIP_FILES ON)
+# cpack packages what the build has made (scripts/package builds first): by default it would
+# rebuild every target, tests included, which only costs the package test a walk of the tree.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The toolkit's Ukrainian texts; the faces that the documents' fonts are replaced with
