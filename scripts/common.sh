@@ -1,5 +1,5 @@
-# Shared by scripts/run and scripts/test: installs what a fresh Debian 12 machine lacks and
-# builds the project. Source it; do not run it.
+# Shared by scripts/run, scripts/test and scripts/package: installs what a fresh Debian 12
+# machine lacks and builds the project. Source it; do not run it.
 
 KADO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 KADO_PACKAGES=(
@@ -13,6 +13,7 @@ KADO_PACKAGES=(
     cups cups-client printer-driver-cups-pdf
     xvfb xauth x11-xkb-utils openbox
     clang libclang-rt-14-dev
+    dpkg-dev file lintian desktop-file-utils appstream xdotool
 )
 
 kado_install_packages() {

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Starts the program as the package installs it: from a root of its own, with a home of its own,
+# away from the build tree, under an X server of its own. It must answer --version and come up
+# to its main window, which proves that it needs no file of the build at run time.
+# Usage: start-installed.sh PACKAGE.deb VERSION
+set -euo pipefail
+deb="$(readlink -f "$1")"
+version="$2"
+here="$(dirname "$(readlink -f "$0")")"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+dpkg-deb --extract "$deb" "$work/root"
+mkdir -m 700 "$work/home" "$work/runtime"
+cd "$work"
+
+run() {
+    env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
+        HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" "$@"
+}
+
+answer="$(run "$work/root/usr/bin/kado" --version)"
+[ "$answer" = "kado $version" ] || {
+    echo "FAIL: --version answered '$answer'"
+    exit 1
+}
+run xvfb-run -a -s "-screen 0 1024x768x24" \
+    "$here/main-window.sh" "$work/root/usr/bin/kado"
