@@ -46,6 +46,19 @@ void BM_RenderInventoryPdf(benchmark::State &state)
 }
 BENCHMARK(BM_RenderInventoryPdf)->Unit(benchmark::kMillisecond);
 
+// The longest information document, the personal data law, rendered into a PDF: the counter
+// reports its pages, for the time per page.
+void BM_RenderLawPdf(benchmark::State &state)
+{
+    PreparedModule module;
+    const ReportTemplate &law = module.reports.rptZahist;
+    const ReportSources data = reportSources(module.dm, law);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(renderPdf(law, data));
+    state.counters["pages"] = law.pageCount(data);
+}
+BENCHMARK(BM_RenderLawPdf)->Unit(benchmark::kMillisecond);
+
 // The print-only protection an export adds to a rendered card.
 void BM_ProtectCardPdf(benchmark::State &state)
 {

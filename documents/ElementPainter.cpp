@@ -3,6 +3,7 @@
 #include "documents/BoxText.h"
 #include "documents/Ean13Symbol.h"
 #include "documents/ReportSources.h"
+#include "documents/RichDocument.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontDatabase>
@@ -10,8 +11,6 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -24,26 +23,13 @@ constexpr double kLayoutUnitMm = 25.4 / 96;
 constexpr double kGapX = 2 * kLayoutUnitMm;
 constexpr double kGapY = 1 * kLayoutUnitMm;
 
-QString escapeMarkup(const QString &text)
+} // namespace
+
+QString ElementPainter::escapeMarkup(const QString &text)
 {
     return ElementPainter::withLineBreaks(text).toHtmlEscaped().replace(QLatin1Char('\n'),
                                                                         QLatin1String("<br/>"));
 }
-
-void indentJustifiedParagraphs(QTextDocument &document, double indent)
-{
-    QTextCursor cursor(&document);
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (!(block.blockFormat().alignment() & Qt::AlignJustify))
-            continue;
-        QTextBlockFormat format = block.blockFormat();
-        format.setTextIndent(indent);
-        cursor.setPosition(block.position());
-        cursor.setBlockFormat(format);
-    }
-}
-
-} // namespace
 
 ElementPainter::ElementPainter(QPainter &painter, const ReportSources &data)
     : m_painter(painter)
@@ -194,27 +180,14 @@ void ElementPainter::paintText(const QString &text, const TextStyle &style, cons
 
 void ElementPainter::paintRich(const LayoutElement &element, const QRectF &box)
 {
-    // Laid out where every text is, for the same line breaks on every device.
-    const double layoutScale = BoxText::layoutPixelsPerMm();
-    const double toDevice = m_scale / layoutScale;
+    const double toDevice = m_scale * richDocumentMmPerUnit();
     const QRectF px = innerPixels(box);
-    QTextDocument document;
-    document.documentLayout()->setPaintDevice(const_cast<QPaintDevice *>(BoxText::layoutDevice()));
-    document.setUseDesignMetrics(true);
-    document.setDocumentMargin(0);
-    // Paragraph spacing and indents must not depend on the device's resolution.
-    document.setDefaultStyleSheet(QStringLiteral("p { margin-top: 0; margin-bottom: 0; }"));
-    document.setDefaultFont(fontFor(element.text, BoxText::layoutDevice()));
-    QTextOption option(element.text.alignment & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    document.setDefaultTextOption(option);
-    document.setHtml(m_data.expand(element.content, escapeMarkup));
-    if (element.firstLineIndent > 0)
-        indentJustifiedParagraphs(document, element.firstLineIndent * layoutScale);
-    document.setTextWidth(px.width() / toDevice);
+    const std::unique_ptr<QTextDocument> document =
+        makeRichDocument(m_data.expand(element.content, &escapeMarkup), element.text,
+                         element.firstLineIndent, px.width() / m_scale);
 
     double top = px.top();
-    const double spare = px.height() - document.size().height() * toDevice;
+    const double spare = px.height() - document->size().height() * toDevice;
     if (element.text.alignment & Qt::AlignVCenter)
         top += spare / 2;
     else if (element.text.alignment & Qt::AlignBottom)
@@ -228,7 +201,7 @@ void ElementPainter::paintRich(const LayoutElement &element, const QRectF &box)
     context.palette.setColor(QPalette::Text, element.text.color);
     const QRectF clip = box.translated(-px.left(), -top);
     context.clip = QRectF(clip.topLeft() / toDevice, clip.size() / toDevice);
-    document.documentLayout()->draw(&m_painter, context);
+    document->documentLayout()->draw(&m_painter, context);
     m_painter.restore();
 }
 

@@ -25,6 +25,8 @@ public:
     static double pixelsPerMm(const QPaintDevice *device);
     // Data carries line breaks as CR, LF or CR LF; each must break the line on every device.
     static QString withLineBreaks(const QString &text);
+    // A data value put into rich text: markup shown as text, line breaks kept.
+    static QString escapeMarkup(const QString &text);
 
 private:
     static double spacingScale(const QFont &font, const QPaintDevice *device);

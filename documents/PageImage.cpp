@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-QImage renderPageImage(const ReportTemplate &report, const ReportSources &data, int dpi)
+QImage renderPageImage(const ReportTemplate &report, const ReportSources &data, int dpi, int page)
 {
     const QSizeF paper = report.layout().paper;
     const double pixelsPerMm = dpi / 25.4;
@@ -16,6 +16,6 @@ QImage renderPageImage(const ReportTemplate &report, const ReportSources &data, 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    report.render(data, painter);
+    report.renderPage(data, painter, page);
     return image;
 }

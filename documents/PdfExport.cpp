@@ -35,7 +35,7 @@ QByteArray renderPdf(const ReportTemplate &report, const ReportSources &data)
         writer.setTitle(report.title);
         writer.setCreator(QStringLiteral("КАДО 2014"));
         QPainter painter(&writer);
-        report.render(data, painter);
+        report.render(data, painter, writer);
     }
     return bytes;
 }

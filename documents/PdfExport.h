@@ -6,7 +6,7 @@
 class ReportTemplate;
 class ReportSources;
 
-// The template's page as a PDF: A4, fonts embedded, page streams deflated.
+// The template's pages as a PDF: A4, fonts embedded, page streams deflated.
 QByteArray renderPdf(const ReportTemplate &report, const ReportSources &data);
 
 // The exported form of a PDF: standard security handler revision 3 with a 128-bit key, the

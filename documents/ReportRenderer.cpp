@@ -2,6 +2,7 @@
 
 #include "documents/BoxText.h"
 #include "documents/ElementPainter.h"
+#include "documents/FlowingText.h"
 #include "documents/ReportSources.h"
 
 #include <QPainter>
@@ -44,7 +45,39 @@ bool shrinkGrowingTexts(LayoutBlock &block)
 ReportRenderer::ReportRenderer(const TemplateLayout &layout, const ReportSources &data)
     : m_layout(layout)
     , m_data(data)
-{}
+{
+    layOutFlow();
+}
+
+ReportRenderer::~ReportRenderer() = default;
+
+void ReportRenderer::layOutFlow()
+{
+    const double printableHeight =
+        m_layout.paper.height() - m_layout.margins.top() - m_layout.margins.bottom();
+    for (const LayoutBlock &block : m_layout.blocks)
+        for (const LayoutElement &e : block.elements) {
+            if (!e.visible || !e.flows || e.kind != ElementKind::Rich)
+                continue;
+            // A block with a dataset shows the field of each of its rows, one after another.
+            const QString html =
+                e.field.isEmpty() ? m_data.expand(e.content, &ElementPainter::escapeMarkup)
+                                  : m_data.rowTexts(block.dataset, e.field).join(QLatin1Char('\n'));
+            const double top = block.top + e.rect.top();
+            const QRectF box = ElementPainter::innerRect(
+                QRectF(m_layout.margins.left() + block.copies.value(0) + e.rect.left(),
+                       m_layout.margins.top() + top, e.rect.width(), printableHeight - top));
+            m_flow = std::make_unique<FlowingText>(html, e.text, e.firstLineIndent, box.width(),
+                                                   box.height());
+            m_flowOrigin = box.topLeft();
+            return;
+        }
+}
+
+int ReportRenderer::pageCount() const
+{
+    return m_flow ? m_flow->pageCount() : 1;
+}
 
 double ReportRenderer::grownHeight(const LayoutElement &element) const
 {
@@ -103,17 +136,34 @@ LayoutBlock ReportRenderer::fitted(const LayoutBlock &block) const
     return fitted;
 }
 
-void ReportRenderer::paint(QPainter &painter) const
+void ReportRenderer::paint(QPainter &painter, int page) const
 {
     ElementPainter elements(painter, m_data);
-    for (const LayoutBlock &stored : m_layout.blocks) {
-        const LayoutBlock block = fitted(stored);
-        const QVector<Placed> placed = place(block);
-        for (const double copy : block.copies) {
-            const QPointF origin(m_layout.margins.left() + copy,
-                                 m_layout.margins.top() + block.top);
-            for (const Placed &p : placed)
+    for (const LayoutBlock &stored : m_layout.blocks)
+        if (page == 0 || stored.everyPage)
+            paintBlock(elements, stored, page);
+    if (m_flow)
+        m_flow->paintPage(painter, page,
+                          m_flowOrigin * ElementPainter::pixelsPerMm(painter.device()));
+}
+
+void ReportRenderer::paintBlock(ElementPainter &elements, const LayoutBlock &stored, int page) const
+{
+    const QString pageNumber = QString::number(page + 1);
+    const LayoutBlock block = fitted(stored);
+    const QVector<Placed> placed = place(block);
+    for (const double copy : block.copies) {
+        const QPointF origin(m_layout.margins.left() + copy, m_layout.margins.top() + block.top);
+        for (const Placed &p : placed) {
+            if (p.element->flows || page + 1 < p.element->fromPage)
+                continue;
+            if (!p.element->content.contains(QLatin1String("[Page#]"))) {
                 elements.paint(*p.element, p.rect.translated(origin));
+                continue;
+            }
+            LayoutElement numbered = *p.element;
+            numbered.content.replace(QLatin1String("[Page#]"), pageNumber);
+            elements.paint(numbered, p.rect.translated(origin));
         }
     }
 }

@@ -2,17 +2,27 @@
 
 #include "documents/TemplateLayout.h"
 
+#include <memory>
+
+class ElementPainter;
+class FlowingText;
 class QPainter;
 class ReportSources;
 
-// Paints one page of a template, its data filled in, on any painter: an image, a PDF writer
+// Paints the pages of a template, its data filled in, on any painter: an image, a PDF writer
 // or a printer. The painter's origin is the paper's top-left corner; its device's resolution
-// turns millimetres and points into device pixels.
+// turns millimetres and points into device pixels. The first page shows every block; later
+// pages, which exist only while a flowing text runs on, show the page headers and that text.
 class ReportRenderer {
 public:
+    // Lays out the template's flowing text, if it has one, to know its pages.
     ReportRenderer(const TemplateLayout &layout, const ReportSources &data);
+    ~ReportRenderer();
+    Q_DISABLE_COPY_MOVE(ReportRenderer)
 
-    void paint(QPainter &painter) const;
+    int pageCount() const;
+    // Paints one page, 0 the first.
+    void paint(QPainter &painter, int page = 0) const;
 
     // Where an element ends up on the paper after growth, in millimetres from the paper's
     // top-left corner (first copy of its block); null when there is no such element.
@@ -30,7 +40,11 @@ private:
     LayoutBlock fitted(const LayoutBlock &block) const;
     QVector<Placed> place(const LayoutBlock &block) const;
     double grownHeight(const LayoutElement &element) const;
+    void layOutFlow();
+    void paintBlock(ElementPainter &elements, const LayoutBlock &stored, int page) const;
 
     const TemplateLayout &m_layout;
     const ReportSources &m_data;
+    std::unique_ptr<FlowingText> m_flow;
+    QPointF m_flowOrigin; // millimetres from the paper's corner, on every page
 };

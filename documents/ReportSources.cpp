@@ -23,6 +23,18 @@ QString ReportSources::text(const QString &source, const QString &field) const
     return v.toString();
 }
 
+QStringList ReportSources::rowTexts(const QString &source, const QString &field) const
+{
+    const MemTable *table = m_tables.value(source);
+    const int column = table && table->isActive() ? table->fieldIndex(field) : -1;
+    QStringList texts;
+    if (column < 0)
+        return texts;
+    for (int row = 0; row < table->recordCount(); ++row)
+        texts.append(table->valueAt(row, column).toString());
+    return texts;
+}
+
 QString ReportSources::variable(const QString &name) const
 {
     return m_variables ? m_variables->text(name) : QString();

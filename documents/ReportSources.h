@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class MemTable;
@@ -20,6 +21,8 @@ public:
     // A value as the page prints it: dates as dd.mm.yyyy, null as nothing.
     QString text(const QString &source, const QString &field) const;
     QString variable(const QString &name) const;
+    // The field's value in every row of the source, in the source's order, as text.
+    QStringList rowTexts(const QString &source, const QString &field) const;
 
     // Replaces every [source.Field] and [Variable] in a text by its printed form;
     // escape turns each value into the form the text needs (rich text escapes markup).

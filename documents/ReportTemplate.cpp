@@ -3,6 +3,8 @@
 #include "documents/ReportRenderer.h"
 #include "documents/TemplateRules.h"
 
+#include <QPagedPaintDevice>
+
 const TemplateLayout &ReportTemplate::layout() const
 {
     if (!m_layout)
@@ -17,8 +19,26 @@ TemplateLayout ReportTemplate::prepared(const ReportSources &data) const
     return copy;
 }
 
-void ReportTemplate::render(const ReportSources &data, QPainter &painter) const
+void ReportTemplate::render(const ReportSources &data, QPainter &painter,
+                            QPagedPaintDevice &device) const
 {
-    const TemplateLayout page = prepared(data);
-    ReportRenderer(page, data).paint(painter);
+    const TemplateLayout layout = prepared(data);
+    const ReportRenderer renderer(layout, data);
+    for (int page = 0; page < renderer.pageCount(); ++page) {
+        if (page > 0)
+            device.newPage();
+        renderer.paint(painter, page);
+    }
+}
+
+void ReportTemplate::renderPage(const ReportSources &data, QPainter &painter, int page) const
+{
+    const TemplateLayout layout = prepared(data);
+    ReportRenderer(layout, data).paint(painter, page);
+}
+
+int ReportTemplate::pageCount(const ReportSources &data) const
+{
+    const TemplateLayout layout = prepared(data);
+    return ReportRenderer(layout, data).pageCount();
 }

@@ -4,10 +4,17 @@
 
 const ReportTemplate *Reports::named(const QString &name) const
 {
-    for (const ReportTemplate *report : {&rptRegCard, &rptOther, &rptInstruction})
+    for (const ReportTemplate *report : {&rptRegCard, &rptOther, &rptInstruction, &rptKADOState,
+                                         &rptSickList, &rptSchoolBlank, &rptUmoviVstup, &rptZahist})
         if (report->name == name)
             return report;
     return nullptr;
+}
+
+void openReportTables(TDM &dm, const ReportTemplate &report)
+{
+    if (report.name == QLatin1String("rptKADOState"))
+        dm.mdKADOState.open();
 }
 
 ReportSources reportSources(const TDM &dm, const ReportTemplate &report)
@@ -21,6 +28,7 @@ ReportSources reportSources(const TDM &dm, const ReportTemplate &report)
     sources.addSource(QStringLiteral("fdsSubjLang"), &dm.mdSubjLang);
     sources.addSource(QStringLiteral("fdsSubjects"), &dm.mdSubjects);
     sources.addSource(QStringLiteral("fdsOther"), &dm.mdOther);
+    sources.addSource(QStringLiteral("fdsKADOState"), &dm.mdKADOState);
     if (report.name == QLatin1String("rptRegCard"))
         sources.setVariables(&dm.RegCardVariables);
     return sources;

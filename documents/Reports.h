@@ -14,10 +14,25 @@ struct Reports {
                             QStringLiteral(":/templates/inventory.json")};
     ReportTemplate rptInstruction{QStringLiteral("rptInstruction"), 2, QStringLiteral("Інструкція"),
                                   QStringLiteral(":/templates/instruction.json")};
+    // The information documents of the side panel; each gets its title when it is opened.
+    ReportTemplate rptKADOState{QStringLiteral("rptKADOState"), 11, QString(),
+                                QStringLiteral(":/templates/kadostate.json")};
+    ReportTemplate rptSickList{QStringLiteral("rptSickList"), 12, QString(),
+                               QStringLiteral(":/templates/sicklist.json")};
+    ReportTemplate rptSchoolBlank{QStringLiteral("rptSchoolBlank"), 13, QString(),
+                                  QStringLiteral(":/templates/schoolblank.json")};
+    ReportTemplate rptUmoviVstup{QStringLiteral("rptUmoviVstup"), 14, QString(),
+                                 QStringLiteral(":/templates/umovivstup.json")};
+    ReportTemplate rptZahist{QStringLiteral("rptZahist"), 15, QString(),
+                             QStringLiteral(":/templates/zahist.json")};
 
     // The template of that name, or none.
     const ReportTemplate *named(const QString &name) const;
 };
+
+// Opens the tables the template prints from that the data module loads only when first asked:
+// the regulations' text is not read at start-up.
+void openReportTables(TDM &dm, const ReportTemplate &report);
 
 // What a template prints from: the data module's sources, and the variables the data module's
 // operations prepared for that template (none for a template that has no variables).

@@ -101,6 +101,9 @@ public:
         e.rect = QRectF(at[0].toDouble(), at[1].toDouble(), at[2].toDouble(), at[3].toDouble());
         e.visible = object.value(QLatin1String("visible")).toBool(true);
         e.grows = object.value(QLatin1String("grows")).toBool(false);
+        e.flows = object.value(QLatin1String("flows")).toBool(false);
+        e.fromPage = object.value(QLatin1String("fromPage")).toInt(1);
+        e.field = object.value(QLatin1String("field")).toString();
         e.rotation = object.value(QLatin1String("rotate")).toInt(0);
         e.content = object.value(QLatin1String("text")).toString();
         e.module = object.value(QLatin1String("module")).toDouble(e.module);
@@ -231,6 +234,8 @@ TemplateLayout loadTemplateLayout(const QString &path)
         block.top = keys.value(QLatin1String("bottom")).toBool(false)
                         ? printableHeight - block.height
                         : keys.value(QLatin1String("top")).toDouble(0);
+        block.everyPage = keys.value(QLatin1String("everyPage")).toBool(false);
+        block.dataset = keys.value(QLatin1String("dataset")).toString();
         if (keys.contains(QLatin1String("copies"))) {
             block.copies.clear();
             for (const QJsonValue &offset : keys.value(QLatin1String("copies")).toArray())

@@ -50,8 +50,13 @@ struct LayoutElement {
     QRectF rect;
     bool visible = true;
     bool grows = false; // text: taller text pushes the later elements of its block down
-    int rotation = 0;   // degrees counter-clockwise: 0 or 90
-    QString content;    // text with [fields], rich text, picture path or barcode variable
+    // rich: the text runs on over as many pages as it needs, continuing on each page where it
+    // began on the first; a template has at most one such text
+    bool flows = false;
+    int fromPage = 1; // the first page (from 1) that shows the element
+    QString field;    // rich: the field of the block's dataset whose rows' texts it shows
+    int rotation = 0; // degrees counter-clockwise: 0 or 90
+    QString content;  // text with [fields], rich text, picture path or barcode variable
     TextStyle text;
     FrameStyle frame;
     double firstLineIndent = 0; // rich text: of every justified paragraph, millimetres
@@ -67,6 +72,8 @@ struct LayoutBlock {
     double top = 0; // from the top margin
     double height = 0;
     QVector<double> copies{0}; // horizontal offsets of the block's copies
+    bool everyPage = false;    // a page header: repeated on every page, not only the first
+    QString dataset;           // the source whose rows the block's field texts show, in order
     QVector<LayoutElement> elements;
 };
 

@@ -18,5 +18,5 @@ void printReport(const ReportTemplate &report, const ReportSources &data, QPrint
 {
     setUpPrinter(report, printer);
     QPainter painter(&printer);
-    report.render(data, painter);
+    report.render(data, painter, printer);
 }

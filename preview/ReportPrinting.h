@@ -8,5 +8,5 @@ class ReportSources;
 // layout's own margins place everything as on screen and in PDF.
 void setUpPrinter(const ReportTemplate &report, QPrinter &printer);
 
-// Prints the template's page on a printer, or on the printer a preview window hands out.
+// Prints the template's pages on a printer, or on the printer a preview window hands out.
 void printReport(const ReportTemplate &report, const ReportSources &data, QPrinter &printer);

@@ -65,6 +65,7 @@ TfrmPreview::TfrmPreview(const ReportTemplate &report, TDM &dm, const PdfSaving:
     , m_messages(messages)
     , m_data(reportSources(dm, report))
 {
+    openReportTables(dm, report);
     setObjectName(QStringLiteral("frmPreview"));
     setWindowTitle(report.title);
     setModal(true);

@@ -1,9 +1,9 @@
 #include "wizard/SidePanel.h"
 
+#include "wizard/DocumentLink.h"
 #include "wizard/StepList.h"
 
 #include <QFrame>
-#include <QLabel>
 #include <QVBoxLayout>
 
 SidePanel::SidePanel(TableListModel &process, QWidget *parent)
@@ -36,18 +36,16 @@ void SidePanel::buildDocumentLinks()
         "Бланк довідки з навчального закладу системи загальної середньої освіти",
         "Умови прийому до вищих навчальних закладів України в %RegYear% році",
         "Закон України - Про захист персональних даних"};
-    QLabel **labels[] = {&lbKADOState, &lbDoc2, &lbDoc3, &lbDoc4, &lbDoc5};
+    DocumentLink **labels[] = {&lbKADOState, &lbDoc2, &lbDoc3, &lbDoc4, &lbDoc5};
     const char *const names[] = {"lbKADOState", "lbDoc2", "lbDoc3", "lbDoc4", "lbDoc5"};
     for (int i = 0; i < 5; ++i) {
-        auto *label = new QLabel(QString::fromUtf8(captions[i]), tsInfDocs);
+        auto *label = new DocumentLink(QString::fromUtf8(captions[i]), tsInfDocs);
         label->setObjectName(QString::fromLatin1(names[i]));
         label->setWordWrap(true);
         // At least the height the captions were laid out for; a longer caption takes the lines
         // it needs instead of being cut.
         label->setMinimumHeight(50);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        label->setCursor(Qt::PointingHandCursor);
-        label->setStyleSheet(QStringLiteral("QLabel { color: rgb(0, 0, 113); }"));
         links->addWidget(label);
         // The rule under each caption, drawn as a line of its own: a border on a word-wrapped
         // label is not drawn by every style.
@@ -76,6 +74,8 @@ void SidePanel::buildStepList(TableListModel &process)
 
 void SidePanel::putYear(const QString &year)
 {
-    for (QLabel *label : {lbKADOState, lbDoc2, lbDoc3, lbDoc4, lbDoc5})
+    for (DocumentLink *label : {lbKADOState, lbDoc2, lbDoc3, lbDoc4, lbDoc5}) {
         label->setText(label->text().replace(QStringLiteral("%RegYear%"), year));
+        label->setAccessibleName(label->text());
+    }
 }

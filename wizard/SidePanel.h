@@ -1,8 +1,9 @@
 #pragma once
 
+#include "wizard/DocumentLink.h"
+
 #include <QTabWidget>
 
-class QLabel;
 class StepList;
 class TableListModel;
 
@@ -19,11 +20,11 @@ public:
     QWidget *tsInfDocs = nullptr;
     QWidget *tsSteps = nullptr;
     StepList *grdProcess = nullptr;
-    QLabel *lbKADOState = nullptr;
-    QLabel *lbDoc2 = nullptr;
-    QLabel *lbDoc3 = nullptr;
-    QLabel *lbDoc4 = nullptr;
-    QLabel *lbDoc5 = nullptr;
+    DocumentLink *lbKADOState = nullptr;
+    DocumentLink *lbDoc2 = nullptr;
+    DocumentLink *lbDoc3 = nullptr;
+    DocumentLink *lbDoc4 = nullptr;
+    DocumentLink *lbDoc5 = nullptr;
 
 private:
     void buildDocumentLinks();

@@ -5,6 +5,7 @@
 #include "platform/widgets/WindowDragger.h"
 #include "preview/TfrmPreview.h"
 #include "ui/TfrmDoalog.h"
+#include "wizard/DocumentLink.h"
 #include "wizard/SidePanel.h"
 #include "wizard/Step115Page.h"
 #include "wizard/Step130Page.h"
@@ -163,6 +164,11 @@ void TfrmMain::buildSidePanel(QWidget *gbxVisio)
 {
     pcLeftSide = new SidePanel(DM.dsProcess, gbxVisio);
     pcLeftSide->setGeometry(gbxVisio->rect());
+    connect(pcLeftSide->lbKADOState, &DocumentLink::clicked, this, &TfrmMain::lbKADOStateClick);
+    connect(pcLeftSide->lbDoc2, &DocumentLink::clicked, this, &TfrmMain::lbDoc2Click);
+    connect(pcLeftSide->lbDoc3, &DocumentLink::clicked, this, &TfrmMain::lbDoc3Click);
+    connect(pcLeftSide->lbDoc4, &DocumentLink::clicked, this, &TfrmMain::lbDoc4Click);
+    connect(pcLeftSide->lbDoc5, &DocumentLink::clicked, this, &TfrmMain::lbDoc5Click);
 }
 
 void TfrmMain::buildPages(QWidget *gbxData)
@@ -471,6 +477,64 @@ bool TfrmMain::prepareRegCard()
         ErrorDlg(QString::fromStdString(error.what()));
         return false;
     }
+}
+
+void TfrmMain::lbKADOStateClick()
+{
+    btnDoc1Click();
+}
+
+void TfrmMain::lbDoc2Click()
+{
+    btnDoc2Click();
+}
+
+void TfrmMain::lbDoc3Click()
+{
+    btnDoc3Click();
+}
+
+void TfrmMain::lbDoc4Click()
+{
+    btnDoc4Click();
+}
+
+void TfrmMain::lbDoc5Click()
+{
+    btnDoc5Click();
+}
+
+void TfrmMain::btnDoc1Click()
+{
+    previewTitled(m_reports.rptKADOState, QStringLiteral("Положення про КАДО ") + DM.RegYear);
+}
+
+void TfrmMain::btnDoc2Click()
+{
+    previewTitled(m_reports.rptSickList, QStringLiteral("Перелік захворювань"));
+}
+
+void TfrmMain::btnDoc3Click()
+{
+    previewTitled(m_reports.rptSchoolBlank, QStringLiteral("Довідка з навчального закладу"));
+}
+
+void TfrmMain::btnDoc4Click()
+{
+    previewTitled(m_reports.rptUmoviVstup,
+                  QStringLiteral("Умови прийому до ВНЗ України в %1 році").arg(DM.RegYear));
+}
+
+void TfrmMain::btnDoc5Click()
+{
+    previewTitled(m_reports.rptZahist,
+                  QStringLiteral("Закон України - Про захист персональних даних"));
+}
+
+void TfrmMain::previewTitled(ReportTemplate &report, const QString &title)
+{
+    report.title = title;
+    TfrmPreview::Preview(report, DM, previewMessages(), this);
 }
 
 void TfrmMain::MoveCursorToButton(QAbstractButton *button)

@@ -48,6 +48,19 @@ public:
     // lead on to the send sheet, any refusal stays on step 300 with the way forward closed.
     void Step300btnPrintCardClick();
 
+    // The side panel's information documents: each caption's click opens its document, titled,
+    // in the preview; the record and the step are left as they were.
+    void lbKADOStateClick();
+    void lbDoc2Click();
+    void lbDoc3Click();
+    void lbDoc4Click();
+    void lbDoc5Click();
+    void btnDoc1Click();
+    void btnDoc2Click();
+    void btnDoc3Click();
+    void btnDoc4Click();
+    void btnDoc5Click();
+
     // Puts the mouse cursor on the centre of the button; nothing without a button.
     static void MoveCursorToButton(QAbstractButton *button);
 
@@ -97,10 +110,11 @@ private:
 
     // Whether the card was prepared; a failure has been reported to the candidate.
     bool prepareRegCard();
+    void previewTitled(ReportTemplate &report, const QString &title);
 
     TDM &DM;
     // The templates the print flow and the side panel's documents preview.
-    const Reports m_reports;
+    Reports m_reports;
     WindowDragger *m_dragger = nullptr;
     QVector<QWidget *> m_pages;
 };

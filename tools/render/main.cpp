@@ -1,5 +1,6 @@
-// kado-render: renders one document template for a record given as JSON, to a PDF or a
-// 300-dpi PNG. How we look at a template while editing it, and how anyone checks a card.
+// kado-render: renders one document template, for a record given as JSON or for the empty
+// record, to a PDF or a 300-dpi PNG of one page. How we look at a template or a document's text
+// while editing it, and how anyone checks a card.
 #include "data/TDM.h"
 #include "documents/PageImage.h"
 #include "documents/PdfExport.h"
@@ -36,21 +37,25 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Renders a document template for a record to PDF or PNG."));
+        QStringLiteral("Renders a document template, for a record or without one, to PDF or PNG."));
     parser.addHelpOption();
     parser.addOption({QStringLiteral("template"),
-                      QStringLiteral("rptRegCard, rptOther or rptInstruction."),
+                      QStringLiteral("rptRegCard, rptOther, rptInstruction, rptKADOState, "
+                                     "rptSickList, rptSchoolBlank, rptUmoviVstup or rptZahist."),
                       QStringLiteral("NAME")});
-    parser.addOption(
-        {QStringLiteral("record"), QStringLiteral("The record as JSON."), QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("record"),
+                      QStringLiteral("The record as JSON; without it the record is empty."),
+                      QStringLiteral("FILE")});
+    parser.addOption({QStringLiteral("page"),
+                      QStringLiteral("The page a PNG shows, from 1 (the first by default)."),
+                      QStringLiteral("N"), QStringLiteral("1")});
     parser.addOption(
         {QStringLiteral("out"), QStringLiteral("FILE.pdf or FILE.png."), QStringLiteral("FILE")});
     parser.addOption({QStringLiteral("unprotected"),
                       QStringLiteral("Write the PDF without the print-only protection.")});
     parser.process(app);
     const QString out = parser.value(QStringLiteral("out"));
-    if (!parser.isSet(QStringLiteral("template")) || !parser.isSet(QStringLiteral("record"))
-        || out.isEmpty()) {
+    if (!parser.isSet(QStringLiteral("template")) || out.isEmpty()) {
         std::fputs(qPrintable(parser.helpText()), stderr);
         return 2;
     }
@@ -59,15 +64,19 @@ int main(int argc, char *argv[])
         installFontSubstitutes();
         TDM dm;
         dm.openAllTables();
-        loadRecordFile(dm, parser.value(QStringLiteral("record")));
+        if (parser.isSet(QStringLiteral("record")))
+            loadRecordFile(dm, parser.value(QStringLiteral("record")));
         const Reports reports;
         const ReportTemplate *report = reports.named(parser.value(QStringLiteral("template")));
         if (!report)
-            throw std::runtime_error(
-                "unknown template; use rptRegCard, rptOther or rptInstruction");
+            throw std::runtime_error("unknown template; see --help for the names");
+        openReportTables(dm, *report);
         const ReportSources data = reportSources(dm, *report);
         if (out.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
-            if (!renderPageImage(*report, data, kPngDpi).save(out))
+            const int page = parser.value(QStringLiteral("page")).toInt();
+            if (page < 1 || page > report->pageCount(data))
+                throw std::runtime_error("no such page");
+            if (!renderPageImage(*report, data, kPngDpi, page - 1).save(out))
                 throw std::runtime_error(
                     (out + QStringLiteral(": cannot be written")).toStdString());
         } else {
