@@ -2,6 +2,7 @@
 
 #include "documents/ElementPainter.h"
 #include "documents/RichDocument.h"
+#include "documents/TextBandPainter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -27,14 +28,20 @@ void FlowingText::paintPage(QPainter &painter, int page, const QPointF &topLeft)
     // The page's slice, with room at the sides for what a table or justification draws there.
     const QRectF slice(-pageSize.width(), page * pageSize.height(), 3 * pageSize.width(),
                        pageSize.height());
+    // The slice's lines, in the device's pixels: text outside it belongs to another page.
+    const QRectF band(topLeft.x() + slice.left() * toDevice, topLeft.y(),
+                      slice.width() * toDevice, slice.height() * toDevice);
     painter.save();
-    painter.translate(topLeft);
-    painter.scale(toDevice, toDevice);
-    painter.translate(0, -slice.top());
-    painter.setClipRect(slice, Qt::IntersectClip);
+    painter.setClipRect(band, Qt::IntersectClip);
+    TextBandPainter surface(painter, band);
+    QPainter banded(&surface);
+    banded.translate(topLeft);
+    banded.scale(toDevice, toDevice);
+    banded.translate(0, -slice.top());
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, m_color);
     context.clip = slice;
-    m_document->documentLayout()->draw(&painter, context);
+    m_document->documentLayout()->draw(&banded, context);
+    banded.end();
     painter.restore();
 }

@@ -14,6 +14,8 @@
 #include <QTextDocument>
 #include <QTextList>
 
+#include <algorithm>
+
 namespace {
 
 QString resourceText(const QString &path)
@@ -59,6 +61,15 @@ QStringList pdfPages(const QByteArray &pdf)
     return pages;
 }
 
+// The characters of a text but its white space, sorted: equal lists mean every character is
+// there exactly as often, whatever order the extraction read them in and wherever it put spaces.
+QString sortedCharacters(const QString &text)
+{
+    QString characters = withoutSpaces(text);
+    std::sort(characters.begin(), characters.end());
+    return characters;
+}
+
 // Where two texts part, with some of what comes before, for a message that shows the break.
 QString firstDifference(const QString &actual, const QString &expected)
 {
@@ -94,14 +105,17 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("numbered");
         QTest::addColumn<int>("minimumPages");
+        // A table's cells of several lines are read out row by row, so for a text with tables
+        // only every character once is checked, not their order.
+        QTest::addColumn<bool>("tables");
         QTest::newRow("regulations") << "rptKADOState"
-                                     << ":/texts/regulations.html" << true << 3;
+                                     << ":/texts/regulations.html" << true << 3 << false;
         QTest::newRow("diseases") << "rptSickList"
-                                  << ":/templates/sicklist.html" << false << 2;
+                                  << ":/templates/sicklist.html" << false << 2 << false;
         QTest::newRow("admission") << "rptUmoviVstup"
-                                   << ":/templates/umovivstup.html" << false << 10;
+                                   << ":/templates/umovivstup.html" << false << 10 << true;
         QTest::newRow("law") << "rptZahist"
-                             << ":/templates/zahist.html" << false << 10;
+                             << ":/templates/zahist.html" << false << 10 << false;
     }
 
     void longTextsKeepEveryWord()
@@ -110,6 +124,7 @@ private slots:
         QFETCH(QString, source);
         QFETCH(bool, numbered);
         QFETCH(int, minimumPages);
+        QFETCH(bool, tables);
         const ReportTemplate &report = *m_reports.named(name);
         const QByteArray pdf = renderPdf(report, reportSources(m_dm, report));
         QStringList pages = pdfPages(pdf);
@@ -125,12 +140,12 @@ private slots:
             QVERIFY2(pages[i].startsWith(number), qPrintable(pages[i].left(40)));
             pages[i].remove(0, number.size());
         }
-        const QString expected = withoutSpaces(plainText(resourceText(source)));
+        const QString sourceText = plainText(resourceText(source));
+        QVERIFY(sortedCharacters(pages.join(QString())) == sortedCharacters(sourceText));
+        const QString expected = withoutSpaces(sourceText);
         const QString actual = withoutSpaces(pages.join(QString()));
-        // Known defect: the line on each side of a page break is also written, clipped out of
-        // sight, into the neighbouring page's text, so the file's text repeats it.
-        QEXPECT_FAIL("", "lines next to a page break are written into both pages' text", Continue);
-        QVERIFY2(actual == expected, qPrintable(firstDifference(actual, expected)));
+        if (!tables)
+            QVERIFY2(actual == expected, qPrintable(firstDifference(actual, expected)));
 
         // A full page holds this much text; only the last may hold less.
         constexpr int kLeastPerPage = 1500;
