@@ -1,6 +1,7 @@
 #include "wizard/TfrmMain.h"
 
 #include "data/TDM.h"
+#include "platform/widgets/AccessibleRole.h"
 #include "platform/widgets/WindowDragger.h"
 #include "preview/TfrmPreview.h"
 #include "ui/TfrmDoalog.h"
@@ -96,6 +97,8 @@ TfrmMain::TfrmMain(TDM &dm, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("КАДО 2014 - Реєстрація"));
+    // A plain top-level widget reads as a filler; this one is the program's main window.
+    AccessibleRole::set(this, QAccessible::Window);
     setFixedSize(835, 515);
     QPalette panel = palette();
     panel.setColor(QPalette::Window, kPanel);
