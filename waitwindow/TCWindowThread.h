@@ -56,6 +56,7 @@ public:
     TThreadWindow *Window() const { return m_window.get(); }
 
 private:
+    void applyVisible(bool visible);
     void CreateWindowObject();
     void DestroyWindowObject();
 
