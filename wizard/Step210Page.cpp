@@ -352,6 +352,35 @@ void Step210Page::onEntry(bool forwardEnabled)
         Step210edPostIndex->setFocus();
 }
 
+QList<QWidget *> Step210Page::dataEditors() const
+{
+    return {Step210edPostIndex, Step210edStreetType, Step210edStreetName, Step210edHouseNum,
+            Step210edFlatNum,   Step210edOtherNum,   Step210edOtherDate};
+}
+
+void Step210Page::takeAddressOf(const MemTable &institution)
+{
+    // The step is not on the screen: its rule runs when it is entered, not for each value.
+    const QSignalBlocker quiet(this);
+    const auto value = [&institution](const char *field) {
+        return institution.value(QString::fromLatin1(field));
+    };
+    const QVariant place = value("TerPlace");
+    DM.mdKOATUU.locate(QStringLiteral("TerID"), place);
+    const QString address =
+        DM.mdKOATUU.lookup(QStringLiteral("TerID"), place, QStringLiteral("TerAddress")).toString();
+    Step210mTerAddress->setText(address.isEmpty() ? kNoPlace : address);
+    store("TerPlace", place);
+    Step210edPostIndex->setText(value("PostIndex").toString());
+    store("PostIndex", value("PostIndex"));
+    Step210edStreetType->setKeyValue(value("StreetType"));
+    store("StreetType", value("StreetType"));
+    Step210edStreetName->setText(value("StreetName").toString());
+    Step210edHouseNum->setText(value("HouseNum").toString());
+    Step210edFlatNum->clear();
+    store("FlatNum", QVariant());
+}
+
 void Step210Page::Step210btnGetAddressClick()
 {
     Step210btnGetAddress->setEnabled(false);

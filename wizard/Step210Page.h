@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class LookupComboBox;
+class MemTable;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -26,6 +27,11 @@ public:
     bool ValidPlaceAddress();
     // What the page does each time it is entered, after the frame applied the rule.
     void onEntry(bool forwardEnabled);
+    // The editors in which Enter moves on to the next control.
+    QList<QWidget *> dataEditors() const;
+    // Penal-institution edition: the address of the institution chosen on step 200 (the row
+    // `institution` stands on) becomes the candidate's, every value stored at once.
+    void takeAddressOf(const MemTable &institution);
 
     QGroupBox *Step210gbxAddress = nullptr;
     QLabel *Step210mTerAddress = nullptr;

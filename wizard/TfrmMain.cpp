@@ -2,15 +2,16 @@
 
 #include "data/TDM.h"
 #include "platform/widgets/AccessibleRole.h"
+#include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/WindowDragger.h"
 #include "preview/TfrmPreview.h"
 #include "ui/TfrmDoalog.h"
-#include "wizard/PendingScreens.h"
 #include "wizard/SidePanel.h"
 #include "wizard/Step115Page.h"
 #include "wizard/Step130Page.h"
 #include "wizard/Step140Page.h"
 #include "wizard/Step150Page.h"
+#include "wizard/Step200Page.h"
 #include "wizard/Step210Page.h"
 #include "wizard/Step230Page.h"
 #include "wizard/Step300Page.h"
@@ -201,9 +202,17 @@ QWidget *TfrmMain::makePage(int tag)
         tsStep150 = new Step150Page;
         connect(tsStep150, &Step150Page::answerChanged, this, &TfrmMain::Step150CheckEditorsState);
         return tsStep150;
+    case 200:
+        tsStep200 = new Step200Page(DM);
+        connect(tsStep200, &Step200Page::answerChanged, this, &TfrmMain::Step200CheckEditorsState);
+        for (QWidget *editor : tsStep200->dataEditors())
+            ControlKeyPress.attach(editor);
+        return tsStep200;
     case 210:
         tsStep210 = new Step210Page(DM);
         connect(tsStep210, &Step210Page::answerChanged, this, &TfrmMain::Step210CheckEditorsState);
+        for (QWidget *editor : tsStep210->dataEditors())
+            ControlKeyPress.attach(editor);
         return tsStep210;
     case 230:
         tsStep230 = new Step230Page(DM);
@@ -220,8 +229,6 @@ QWidget *TfrmMain::makePage(int tag)
     default:
         break;
     }
-    if (PendingScreens::isPendingDataStep(tag))
-        return PendingScreens::makeDataStepPage(tag, DM);
     auto *page = new QWidget;
     auto *text = new StepTextView(DM.mdProcess, false, page);
     text->setGeometry(0, 0, 610, 448);
@@ -250,6 +257,10 @@ void TfrmMain::FormCreate()
     }
 
     pcLeftSide->putYear(DM.RegYear);
+    tsStep200->applyEdition();
+    // The institution's address is the candidate's in the penal-institution edition.
+    connect(tsStep200, &Step200Page::institutionAddressChosen, this,
+            [this] { tsStep210->takeAddressOf(DM.mdSchools); });
 }
 
 void TfrmMain::showEvent(QShowEvent *event)
@@ -370,6 +381,8 @@ void TfrmMain::CurrStepShow(QWidget *page)
         break;
     case 200:
         Step200CheckEditorsState();
+        focusIfPossible(btnForward->isEnabled() ? static_cast<QWidget *>(btnForward)
+                                                : tsStep200->Step200edRegion);
         break;
     case 210:
         Step210CheckEditorsState();
@@ -418,7 +431,7 @@ void TfrmMain::Step150CheckEditorsState()
 
 void TfrmMain::Step200CheckEditorsState()
 {
-    applyVerdict(PendingScreens::checkDataStep(DM));
+    applyVerdict(tsStep200->Step200CheckEditorsState());
 }
 
 void TfrmMain::Step210CheckEditorsState()

@@ -14,6 +14,7 @@ class Step115Page;
 class Step130Page;
 class Step140Page;
 class Step150Page;
+class Step200Page;
 class Step210Page;
 class Step230Page;
 class Step300Page;
@@ -68,6 +69,7 @@ public:
     Step130Page *tsStep130 = nullptr;
     Step140Page *tsStep140 = nullptr;
     Step150Page *tsStep150 = nullptr;
+    Step200Page *tsStep200 = nullptr;
     Step210Page *tsStep210 = nullptr;
     Step230Page *tsStep230 = nullptr;
     Step300Page *tsStep300 = nullptr;

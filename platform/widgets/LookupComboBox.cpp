@@ -1,6 +1,10 @@
 #include "platform/widgets/LookupComboBox.h"
 
 #include "platform/TableListModel.h"
+#include "platform/widgets/TwoLineItemDelegate.h"
+
+#include <QKeyEvent>
+#include <QListView>
 
 LookupComboBox::LookupComboBox(MemTable &table, const QString &keyField, const QString &listField,
                                QWidget *parent)
@@ -26,4 +30,49 @@ QVariant LookupComboBox::keyValue() const
 void LookupComboBox::setKeyValue(const QVariant &key)
 {
     setCurrentIndex(key.isNull() ? -1 : m_rows->rowOf(m_keyField, key));
+}
+
+void LookupComboBox::setClearable(bool clearable)
+{
+    m_clearable = clearable;
+}
+
+void LookupComboBox::showSecondLine(const QString &field, int height)
+{
+    auto *list = new QListView(this);
+    list->setWordWrap(true);
+    list->setUniformItemSizes(false);
+    setView(list);
+    list->setItemDelegate(new TwoLineItemDelegate(m_rows->fieldColumn(field), list));
+    m_popupHeight = height;
+}
+
+void LookupComboBox::showPopup()
+{
+    emit popupAboutToShow();
+    QComboBox::showPopup();
+    if (m_popupHeight > 0) {
+        // The list's frame is placed by the combo box; only its size is ours.
+        QWidget *frame = view()->window();
+        frame->resize(width(), m_popupHeight);
+    }
+}
+
+void LookupComboBox::hidePopup()
+{
+    const bool wasOpen = view()->isVisible();
+    QComboBox::hidePopup();
+    if (wasOpen)
+        emit popupClosed();
+}
+
+void LookupComboBox::keyPressEvent(QKeyEvent *event)
+{
+    if (m_clearable && currentIndex() >= 0
+        && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)) {
+        setCurrentIndex(-1);
+        emit keyValueChanged(QVariant());
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }

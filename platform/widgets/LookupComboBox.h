@@ -6,9 +6,9 @@ class MemTable;
 class TableListModel;
 
 // A drop-down list over a table that shows one field and stands for the key in another, as a
-// lookup list does: choosing from the list only, no empty choice; a key the table does not
-// hold (0 or null) shows nothing. keyValueChanged comes when the user chooses a row; a key set
-// from code is quiet, so the caller decides whether to store it.
+// lookup list does: choosing from the list only; a key the table does not hold (0 or null)
+// shows nothing. keyValueChanged comes when the user chooses a row (or clears a clearable
+// list); a key set from code is quiet, so the caller decides whether to store it.
 class LookupComboBox final : public QComboBox {
     Q_OBJECT
 
@@ -19,10 +19,28 @@ public:
     QVariant keyValue() const;
     void setKeyValue(const QVariant &key);
 
+    // Delete or Backspace empties the choice, as a user's choice.
+    void setClearable(bool clearable);
+    // Each row of the open list shows this field under the list field, in grey and wrapped;
+    // the list is as wide as the editor and `height` pixels high.
+    void showSecondLine(const QString &field, int height);
+
+    void showPopup() override;
+    void hidePopup() override;
+
 signals:
     void keyValueChanged(const QVariant &key);
+    // Around the open list, so that the owner can choose a row before it shows and react to
+    // the row it was closed on.
+    void popupAboutToShow();
+    void popupClosed();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     TableListModel *m_rows;
     const QString m_keyField;
+    bool m_clearable = false;
+    int m_popupHeight = 0;
 };

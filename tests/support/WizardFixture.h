@@ -13,7 +13,9 @@
 #include "wizard/Step140Page.h"
 #include "pickers/TfrmAddress.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/DateEdit.h"
 #include "wizard/Step150Page.h"
+#include "wizard/Step200Page.h"
 #include "wizard/Step210Page.h"
 #include "wizard/Step230Page.h"
 #include "wizard/Step300Page.h"
@@ -29,6 +31,33 @@
 #include <stdexcept>
 #include <string>
 
+// Types a text into an editor that has the keyboard and commits it with Enter, which in the
+// main window moves the keyboard on to the next control.
+inline void commitText(QLineEdit *editor, const QString &text)
+{
+    editor->setFocus();
+    editor->setText(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+// Chooses a row of a lookup list as the user does: the key, then the choice announced.
+inline void choose(LookupComboBox *list, const QVariant &key)
+{
+    list->setKeyValue(key);
+    emit list->keyValueChanged(key);
+}
+
+// A complete answer on step 200: Kyiv, born 17.04.1996, passport, no translation of the
+// bulletin, a graduate of a vocational school (no establishment to choose).
+inline void fillMainDataStep(Step200Page &page)
+{
+    choose(page.Step200edRegion, "80");
+    commitText(page.Step200edBirthDay, "17.04.1996");
+    choose(page.Step200edDocType, 1);
+    choose(page.Step200edBullLang, 1);
+    choose(page.Step200edRegType, 102);
+}
+
 // A complete answer on step 210: a city district of Kyiv from the picker, a street address, no
 // special conditions, no foreign document.
 inline void fillAddressStep(Step210Page &page)
@@ -41,8 +70,7 @@ inline void fillAddressStep(Step210Page &page)
     };
     QTest::mouseClick(page.Step210btnGetAddress, Qt::LeftButton);
     PickerForm::seams() = {};
-    page.Step210edPostIndex->setText("01001");
-    QTest::keyClick(page.Step210edPostIndex, Qt::Key_Return);
+    commitText(page.Step210edPostIndex, "01001");
     page.Step210edStreetType->setKeyValue(1);
     emit page.Step210edStreetType->keyValueChanged(1);
     page.Step210edStreetName->setText("Хрещатик");
@@ -65,6 +93,9 @@ struct Wizard {
         dm.openAllTables();
         frm = std::make_unique<TfrmMain>(dm);
         frm->show();
+        // The keyboard goes where a person would type only in the active window.
+        if (!QTest::qWaitForWindowActive(frm.get()))
+            throw std::runtime_error("the main window did not become active");
         TfrmDoalog::seams().respond = [this](const QString &text, TfrmDoalog::Kind kind) {
             if (kind == TfrmDoalog::Error) {
                 errors << text;
@@ -118,6 +149,8 @@ struct Wizard {
             f.tsStep150->Step150rbtUaDocYes->click();
         } else if (token == "doc:no") {
             f.tsStep150->Step150rbtUaDocNo->click();
+        } else if (token == "main") {
+            fillMainDataStep(*f.tsStep200);
         } else if (token == "address") {
             fillAddressStep(*f.tsStep210);
         } else if (token == "subject") {
@@ -141,6 +174,8 @@ struct Wizard {
         }
         // The data steps are answered on the way, as a candidate would answer them.
         while (frm->activeTag() != tag) {
+            if (frm->activeTag() == 200 && !frm->btnForward->isEnabled())
+                perform("main");
             if (frm->activeTag() == 210 && !frm->btnForward->isEnabled())
                 perform("address");
             if (frm->activeTag() == 230 && !frm->btnForward->isEnabled())
@@ -149,6 +184,8 @@ struct Wizard {
                 break;
         }
         if (frm->activeTag() != tag)
-            throw std::invalid_argument("the walk does not reach step " + std::to_string(tag));
+            throw std::invalid_argument("the walk stops at step "
+                                        + std::to_string(frm->activeTag())
+                                        + " and does not reach step " + std::to_string(tag));
     }
 };

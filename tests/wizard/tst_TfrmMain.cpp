@@ -141,11 +141,11 @@ private slots:
         QTest::addColumn<QList<int>>("tags"); // the step shown after each navigation
         const QString toConsent = "> > read > >";
         QTest::newRow("whole general path forward")
-            << toConsent + " consent:yes > citizen:yes > > address > > subject > print >"
+            << toConsent + " consent:yes > citizen:yes > main > address > > subject > print >"
             << QList<int>{110, 115, 120, 130, 150, 200, 210, 220, 230, 300, 310, 900};
         QTest::newRow("back through every step")
             << toConsent
-                   + " consent:yes > citizen:yes > > address > > subject > print < < < < < < < < < "
+                   + " consent:yes > citizen:yes > main > address > > subject > print < < < < < < < < < "
                      "<"
             << QList<int>{110, 115, 120, 130, 150, 200, 210, 220, 230, 300, 310,
                           300, 230, 220, 210, 200, 150, 130, 120, 115, 110};
@@ -207,11 +207,12 @@ private slots:
         QTest::newRow("150 unanswered") << "> > read > > consent:yes >" << false;
         QTest::newRow("150 no, document unanswered")
             << "> > read > > consent:yes > citizen:no" << false;
-        QTest::newRow("data step open") << "> > read > > consent:yes > citizen:yes >" << true;
+        QTest::newRow("200 unanswered") << "> > read > > consent:yes > citizen:yes >" << false;
+        QTest::newRow("200 answered") << "> > read > > consent:yes > citizen:yes > main" << true;
         QTest::newRow("230 without a subject")
-            << "> > read > > consent:yes > citizen:yes > > address > >" << false;
+            << "> > read > > consent:yes > citizen:yes > main > address > >" << false;
         QTest::newRow("230 with a subject")
-            << "> > read > > consent:yes > citizen:yes > > address > > subject" << true;
+            << "> > read > > consent:yes > citizen:yes > main > address > > subject" << true;
     }
 
     void forwardWaitsForAnswers()

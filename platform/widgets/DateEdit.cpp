@@ -1,0 +1,28 @@
+#include "platform/widgets/DateEdit.h"
+
+#include "platform/DateFormat.h"
+
+#include <QRegularExpressionValidator>
+
+DateEdit::DateEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setMaxLength(10);
+    setPlaceholderText(QStringLiteral("дд.мм.рррр"));
+    setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]{0,10}")), this));
+}
+
+QDate DateEdit::date() const
+{
+    const QString typed = text().trimmed();
+    const QDate date = QDate::fromString(typed, DateFormat::shortDateFormat());
+    if (date.isValid())
+        return date;
+    return QDate::fromString(typed, QStringLiteral("d.M.yyyy"));
+}
+
+void DateEdit::setDate(const QDate &date)
+{
+    setText(date.isValid() ? date.toString(DateFormat::shortDateFormat()) : QString());
+}

@@ -1,0 +1,368 @@
+#include "data/TDM.h"
+#include "pickers/TfrmSchool.h"
+#include "pickers/UnitTree.h"
+#include "platform/widgets/DateEdit.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/MaskedEdit.h"
+#include "tests/pickers/PickerFixture.h"
+#include "ui/TfrmDoalog.h"
+#include "wizard/Step200Page.h"
+#include "wizard/Step210Page.h"
+#include "wizard/TfrmMain.h"
+
+#include <QAbstractItemView>
+#include <QCursor>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+namespace {
+
+const QString kKyivLyceum = QStringLiteral("{3F1C7D20-5B8E-4A61-9C02-7E4D2A10B004}");
+const QString kInstitution = QStringLiteral("{3F1C7D20-5B8E-4A61-9C02-7E4D2A10B005}");
+const QString kCertificateRefused =
+    QStringLiteral("На жаль, Ви не можете використовувати свідоцтво для реєстрації!");
+const QString kNotADate = QStringLiteral("Неправильно введена дата!");
+const QString kWrongDate = QStringLiteral("Неправильна дата!");
+const QString kShortPhone = QStringLiteral(
+    "Неправильно введена інформація!\nТелефонний номер не може бути менше 5-ти знаків.");
+
+// The edition's category filter is applied as the main window applies it when it is created.
+void filterByEdition(TDM &dm)
+{
+    for (MemTable *table : {&dm.mdRegTypes, &dm.mdSchools}) {
+        table->setFiltered(false);
+        table->setFiltered(true);
+    }
+}
+
+// Step 200 on its own over a loaded data module of either edition, with every message kept and
+// the school picker answered by choosing the first establishment of a unit.
+struct Page : PickerFixture {
+    std::unique_ptr<Step200Page> page;
+    QStringList messages;
+
+    Page()
+    {
+        filterByEdition(dm);
+        page = std::make_unique<Step200Page>(dm);
+        page->applyEdition();
+        // The rule runs on every change, as the main window runs it.
+        QObject::connect(page.get(), &Step200Page::answerChanged, page.get(),
+                         [this] { page->Step200CheckEditorsState(); });
+        page->show();
+        if (!QTest::qWaitForWindowActive(page.get()))
+            throw std::runtime_error("the page did not become active");
+        TfrmDoalog::seams().respond = [this](const QString &text, TfrmDoalog::Kind) {
+            messages << text;
+            return int(TfrmDoalog::ResultOk);
+        };
+    }
+    ~Page() { TfrmDoalog::seams().respond = nullptr; }
+
+    bool forward() { return page->Step200CheckEditorsState().forwardEnabled; }
+    QVariant record(const char *field) { return dm.mdStudent.value(QString::fromLatin1(field)); }
+
+    void choose(LookupComboBox *list, const QVariant &key)
+    {
+        list->setKeyValue(key);
+        emit list->keyValueChanged(key);
+    }
+
+    // Types as a person does and commits with Enter.
+    void commit(QLineEdit *editor, const QString &text)
+    {
+        editor->setFocus();
+        editor->clear();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
+    void chooseSchoolIn(const QString &unit)
+    {
+        whenShown<TfrmSchool>([unit](TfrmSchool &form) { focusUnit(form.tlKOATUU, unit); },
+                              [](TfrmSchool &form) { return form.btnOk; });
+        QTest::mouseClick(page->Step200btnGetSchool, Qt::LeftButton);
+        PickerForm::seams() = {};
+    }
+
+    // Everything the rule asks for but the establishment, with the category a test gives.
+    void answerAll(int category)
+    {
+        choose(page->Step200edRegion, "80");
+        commit(page->Step200edBirthDay, "17.04.1996");
+        choose(page->Step200edDocType, 1);
+        choose(page->Step200edBullLang, 2);
+        choose(page->Step200edRegType, category);
+    }
+};
+
+QString dateText(int daysFromToday)
+{
+    return QDate::currentDate().addDays(daysFromToday).toString("dd.MM.yyyy");
+}
+
+} // namespace
+
+class tst_Step200Page : public QObject {
+    Q_OBJECT
+
+private slots:
+    void birthDate_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("stored");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a date") << "17.04.1996" << QDate(1996, 4, 17) << "";
+        QTest::newRow("one-digit day and month") << "1.9.1997" << QDate(1997, 9, 1) << "";
+        QTest::newRow("today") << dateText(0) << QDate::currentDate() << "";
+        QTest::newRow("tomorrow") << dateText(1) << QDate() << kWrongDate;
+        QTest::newRow("the first day allowed") << "01.01.1900" << QDate(1900, 1, 1) << "";
+        QTest::newRow("the day before it") << "31.12.1899" << QDate() << kWrongDate;
+        QTest::newRow("no such day") << "31.02.2000" << QDate() << kNotADate;
+        QTest::newRow("not finished") << "17.04" << QDate() << kNotADate;
+        QTest::newRow("letters cannot be typed") << "1a7.0b4.19c96" << QDate(1996, 4, 17) << "";
+        QTest::newRow("nothing") << "" << QDate() << "";
+    }
+
+    void birthDate()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QDate, stored);
+        QFETCH(QString, message);
+        Page p;
+        p.commit(p.page->Step200edPhones, "0441234567");
+        p.commit(p.page->Step200edBirthDay, typed);
+        QCOMPARE(p.record("BirthDay").toDate(), stored);
+        QCOMPARE(p.messages.join('|'), message);
+        // A refused date leaves the editor empty and the keyboard in it; nothing else is lost.
+        QCOMPARE(p.page->Step200edBirthDay->text(),
+                 stored.isValid() ? stored.toString("dd.MM.yyyy") : QString());
+        if (!message.isEmpty())
+            QCOMPARE(QApplication::focusWidget(), p.page->Step200edBirthDay);
+        QCOMPARE(p.record("Phones").toString(), QString("0441234567"));
+    }
+
+    void birthCertificate_data()
+    {
+        QTest::addColumn<QStringList>("dates"); // committed one after the other
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("no birth date yet") << QStringList() << false;
+        QTest::newRow("born on the limit") << QStringList{"01.09.1997"} << false;
+        QTest::newRow("born the day after") << QStringList{"02.09.1997"} << true;
+        QTest::newRow("born long before") << QStringList{"17.04.1980"} << false;
+    }
+
+    void birthCertificate()
+    {
+        QFETCH(QStringList, dates);
+        QFETCH(bool, kept);
+        Page p;
+        for (const QString &date : dates)
+            p.commit(p.page->Step200edBirthDay, date);
+        p.choose(p.page->Step200edDocType, 2);
+        p.forward();
+        QCOMPARE(p.record("DocType").isNull(), !kept);
+        QCOMPARE(p.page->Step200edDocType->keyValue().isNull(), !kept);
+        QCOMPARE(p.messages, kept ? QStringList() : QStringList{kCertificateRefused});
+    }
+
+    void earlierBirthDateTakesTheCertificateBack()
+    {
+        Page p;
+        p.commit(p.page->Step200edBirthDay, "02.09.1997");
+        p.choose(p.page->Step200edDocType, 2);
+        QCOMPARE(p.record("DocType").toInt(), 2);
+        p.commit(p.page->Step200edBirthDay, "01.09.1997");
+        QCOMPARE(p.messages, QStringList{kCertificateRefused});
+        QVERIFY(p.record("DocType").isNull());
+        QCOMPARE(p.record("BirthDay").toDate(), QDate(1997, 9, 1));
+    }
+
+    void phones_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("four digits") << "1234" << QVariant() << kShortPhone;
+        QTest::newRow("five digits") << "12345" << QVariant("12345") << "";
+        QTest::newRow("two numbers") << "0441234567;0501234567"
+                                     << QVariant("0441234567;0501234567") << "";
+        QTest::newRow("letters and spaces cannot be typed")
+            << "044 123-45 67x" << QVariant("0441234567") << "";
+        QTest::newRow("no more than 26 characters")
+            << "0441234567;0501234567;0671234567" << QVariant("0441234567;0501234567;0671")
+            << "";
+        QTest::newRow("none") << "" << QVariant() << "";
+    }
+
+    void phones()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QVariant, stored);
+        QFETCH(QString, message);
+        Page p;
+        p.commit(p.page->Step200edBirthDay, "17.04.1996");
+        p.commit(p.page->Step200edPhones, typed);
+        QCOMPARE(p.record("Phones"), stored);
+        QCOMPARE(p.page->Step200edPhones->text(), stored.toString());
+        QCOMPARE(p.messages.join('|'), message);
+        QCOMPARE(p.record("BirthDay").toDate(), QDate(1996, 4, 17));
+    }
+
+    void categoryAndEstablishment_data()
+    {
+        QTest::addColumn<int>("category");
+        QTest::addColumn<bool>("groupShown");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("school graduate") << 101 << true << " Навчальний заклад: ";
+        QTest::newRow("vocational school graduate") << 102 << false << "";
+        QTest::newRow("college graduate") << 103 << false << "";
+        QTest::newRow("graduate abroad") << 107 << false << "";
+        QTest::newRow("graduate of past years") << 109 << false << "";
+    }
+
+    void categoryAndEstablishment()
+    {
+        QFETCH(int, category);
+        QFETCH(bool, groupShown);
+        QFETCH(QString, caption);
+        Page p;
+        p.answerAll(category);
+        QCOMPARE(p.page->gbxEOInfo->isVisible(), groupShown);
+        if (groupShown)
+            QCOMPARE(p.page->gbxEOInfo->title(), caption);
+        // Only a category that needs an establishment waits for one.
+        QCOMPARE(p.forward(), !groupShown);
+        if (!groupShown)
+            return;
+        p.chooseSchoolIn("м.Київ");
+        QCOMPARE(p.record("SCID").toString(), kKyivLyceum);
+        QVERIFY(p.page->Step200mSchool->text().startsWith("Київський ліцей № 10"));
+        QVERIFY(p.page->Step200mSchool->text().contains("\nРозташування закладу: "));
+        QVERIFY(p.forward());
+        QVERIFY(p.page->Step200btnGetSchool->isEnabled());
+    }
+
+    void changingTheCategoryClearsTheEstablishment_data()
+    {
+        QTest::addColumn<QList<int>>("categories"); // chosen after the school
+        QTest::addColumn<bool>("schoolKept");
+        QTest::newRow("the same category again") << QList<int>{101} << true;
+        QTest::newRow("to 109 and back to 101") << QList<int>{109, 101} << false;
+    }
+
+    void changingTheCategoryClearsTheEstablishment()
+    {
+        QFETCH(QList<int>, categories);
+        QFETCH(bool, schoolKept);
+        Page p;
+        p.answerAll(101);
+        p.chooseSchoolIn("м.Київ");
+        for (int category : categories)
+            p.choose(p.page->Step200edRegType, category);
+        QCOMPARE(p.record("SCID").isNull(), !schoolKept);
+        QCOMPARE(p.forward(), schoolKept);
+        if (!schoolKept)
+            QCOMPARE(p.page->Step200mSchool->text(), QString("<Не визначено>"));
+    }
+
+    void categoryListOpensOnEntryWithTheSchoolCategory()
+    {
+        Page p;
+        LookupComboBox *list = p.page->Step200edRegType;
+        p.page->Step200edBullLang->setFocus();
+        QTest::keyClick(p.page->Step200edBullLang, Qt::Key_Tab);
+        QTRY_VERIFY(list->view()->isVisible());
+        QCOMPARE(list->keyValue(), QVariant(101));
+        QCOMPARE(p.record("RegType").toInt(), 101);
+        // The list as wide as the editor and 300 pixels high, one row per category of the
+        // edition, each with its description under the name.
+        QCOMPARE(list->view()->window()->size(), QSize(list->width(), 300));
+        QCOMPARE(list->count(), 5);
+        const QModelIndex first = list->model()->index(0, list->modelColumn());
+        const QSize row = list->view()->itemDelegate()->sizeHint(
+            QStyleOptionViewItem(), first);
+        QVERIFY(row.height() > 2 * list->fontMetrics().height());
+
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        QTRY_COMPARE(QApplication::focusWidget(), p.page->Step200btnGetSchool);
+        const QPoint centre = p.page->Step200btnGetSchool->mapToGlobal(
+            p.page->Step200btnGetSchool->rect().center());
+        QVERIFY((QCursor::pos() - centre).manhattanLength() <= 2);
+        // Entering the editor again with a category chosen leaves the list closed.
+        p.page->Step200edBullLang->setFocus();
+        QTest::keyClick(p.page->Step200edBullLang, Qt::Key_Tab);
+        QTest::qWait(20);
+        QVERIFY(!list->view()->isVisible());
+    }
+
+    void regionFeedsTheTerritorialFilterOnly()
+    {
+        Page p;
+        p.answerAll(109);
+        QVERIFY(p.forward());
+        const QVariant student = p.dm.mdStudent.value("RegType");
+        QCOMPARE(p.dm.KOATUURegion, QString("80"));
+        p.page->Step200edRegion->setFocus();
+        QTest::keyClick(p.page->Step200edRegion, Qt::Key_Delete);
+        QCOMPARE(p.dm.KOATUURegion, QString());
+        QVERIFY(p.page->Step200edRegion->keyValue().isNull());
+        QVERIFY(!p.forward());
+        QCOMPARE(p.dm.mdStudent.value("RegType"), student);
+    }
+
+    void everyRuleGivesANewRegistrationNumber()
+    {
+        Page p;
+        p.forward();
+        const QVariant number = p.record("RegNum");
+        const QVariant key = p.record("STID");
+        p.forward();
+        QVERIFY(p.record("RegNum") != number);
+        QVERIFY(p.record("STID") != key);
+    }
+
+    void penalInstitutionEdition()
+    {
+        PickerFixture f; // the pickers' seams and wait window
+        TDM prison(1);
+        prison.openAllTables();
+        TfrmMain frm(prison);
+        frm.show();
+        Step200Page &page = *frm.tsStep200;
+        QVERIFY(!page.Step200edRegType->isEnabled());
+        QCOMPARE(page.Step200edRegType->keyValue(), QVariant(104));
+        QCOMPARE(page.Step200edRegType->count(), 1);
+        QVERIFY(page.gbxEOInfo->isVisibleTo(&page));
+        QCOMPARE(page.gbxEOInfo->title(), QString(" Установа виконання покарань: "));
+        QCOMPARE(page.Step200lbRegName->text(),
+                 QString("Укажіть назву регіону, у якому розташована установа виконання "
+                         "покарань:"));
+
+        frm.pcSteps->setCurrentWidget(&page);
+        f.whenShown<TfrmSchool>([](TfrmSchool &form) { focusUnit(form.tlKOATUU, "м.Алушта"); },
+                                [](TfrmSchool &form) { return form.btnOk; });
+        QTest::mouseClick(page.Step200btnGetSchool, Qt::LeftButton);
+        QCOMPARE(prison.mdStudent.value("SCID").toString(), kInstitution);
+        // The institution's address is the candidate's, within the institution's region.
+        QVERIFY(!prison.KOATUUTopLevels);
+        QCOMPARE(prison.KOATUURegion, QString("01"));
+        Step210Page &address = *frm.tsStep210;
+        QCOMPARE(prison.mdStudent.value("TerPlace").toString(), QString("0110300000"));
+        QCOMPARE(address.Step210mTerAddress->text(), QString("м.Алушта, Автономна Республіка Крим"));
+        QCOMPARE(address.Step210edPostIndex->text(), QString("98500"));
+        QCOMPARE(prison.mdStudent.value("PostIndex").toString(), QString("98500"));
+        QCOMPARE(address.Step210edStreetType->keyValue().toInt(), 1);
+        QCOMPARE(prison.mdStudent.value("StreetName").toString(), QString("Таврійська"));
+        QCOMPARE(prison.mdStudent.value("HouseNum").toString(), QString("3"));
+        QVERIFY(prison.mdStudent.isNull("FlatNum"));
+        QVERIFY(address.ValidPlaceAddress());
+    }
+};
+
+QTEST_MAIN(tst_Step200Page)
+#include "tst_Step200Page.moc"

@@ -1,0 +1,422 @@
+#include "wizard/Step200Page.h"
+
+#include "data/TDM.h"
+#include "pickers/BusyScopes.h"
+#include "pickers/TfrmSchool.h"
+#include "platform/widgets/DateEdit.h"
+#include "platform/widgets/EditorCommit.h"
+#include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/MaskedEdit.h"
+#include "ui/TfrmDoalog.h"
+#include "wizard/TfrmMain.h"
+
+#include <QDateTime>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kNotChosen = QStringLiteral("<Не визначено>");
+const QDate kEarliestBirthDay(1900, 1, 1);
+constexpr int kSchoolCategory = 101;
+constexpr int kPrisonCategory = 104;
+constexpr int kBirthCertificate = 2;
+
+QLabel *makeLabel(const QString &text, QWidget *buddy, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setBuddy(buddy);
+    return label;
+}
+
+QLabel *makeNote(const QString &text, QWidget *parent)
+{
+    auto *note = new QLabel(text, parent);
+    note->setWordWrap(true);
+    note->setStyleSheet(QStringLiteral("color: rgb(110, 110, 110);"));
+    return note;
+}
+
+void makeBold(QWidget *widget)
+{
+    QFont bold = widget->font();
+    bold.setBold(true);
+    widget->setFont(bold);
+}
+
+// The establishment's description as the record's text carries it: its lines may be broken by
+// a carriage return, a line feed or both, and each break starts a line on the screen.
+QString withLineBreaks(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'),
+                                                                              QLatin1Char('\n'));
+}
+
+} // namespace
+
+Step200Page::Step200Page(TDM &dm, QWidget *parent)
+    : QWidget(parent)
+    , DM(dm)
+{
+    auto *page = new QVBoxLayout(this);
+    page->setContentsMargins(12, 8, 12, 6);
+    page->setSpacing(4);
+    auto *banner = new QLabel(
+        QStringLiteral("Уведіть дані, які будуть використовуватися для створення "
+                       "заяви-реєстраційної картки та під час проведення КАДО"),
+        this);
+    banner->setWordWrap(true);
+    banner->setAlignment(Qt::AlignCenter);
+    makeBold(banner);
+    page->addWidget(banner);
+    buildEditors();
+    buildEstablishment();
+    page->addStretch();
+}
+
+void Step200Page::buildEditors()
+{
+    Step200edRegion = new LookupComboBox(DM.mdRegions, QStringLiteral("RegID"),
+                                         QStringLiteral("RegName"), this);
+    Step200edRegion->setObjectName(QStringLiteral("Step200edRegion"));
+    Step200edRegion->setMaxVisibleItems(27);
+    Step200edRegion->setClearable(true);
+
+    Step200edBirthDay = new DateEdit(this);
+    Step200edBirthDay->setObjectName(QStringLiteral("Step200edBirthDay"));
+    Step200edBirthDay->setToolTip(
+        QStringLiteral("Уведіть дату народження у форматі дд.мм.рррр, \n"
+                       "тобто запишіть її лише за допомогою цифр, наприклад:  17.04.1980"));
+    makeBold(Step200edBirthDay);
+
+    Step200edDocType = new LookupComboBox(DM.mdDocTypes, QStringLiteral("DocTypeID"),
+                                          QStringLiteral("DocTypeName"), this);
+    Step200edDocType->setObjectName(QStringLiteral("Step200edDocType"));
+    Step200edDocType->setToolTip(QStringLiteral("Виберіть із списку тип реєстраційного документа"));
+
+    Step200edPhones = new MaskedEdit(QStringLiteral("[0-9;]{5,26}"), this);
+    Step200edPhones->setObjectName(QStringLiteral("Step200edPhones"));
+    Step200edPhones->setMaxLength(26);
+
+    Step200edBullLang = new LookupComboBox(DM.mdStudyLangs, QStringLiteral("LangID"),
+                                           QStringLiteral("LangName"), this);
+    Step200edBullLang->setObjectName(QStringLiteral("Step200edBullLang"));
+
+    Step200edRegType = new LookupComboBox(DM.mdRegTypes, QStringLiteral("RegTypeID"),
+                                          QStringLiteral("RegTypeName"), this);
+    Step200edRegType->setObjectName(QStringLiteral("Step200edRegType"));
+    Step200edRegType->setMaxVisibleItems(20);
+    Step200edRegType->showSecondLine(QStringLiteral("RegTypeDesc"), 300);
+
+    Step200lbRegName = makeLabel(
+        DM.PrisonEdition != 0
+            ? QStringLiteral("Укажіть назву регіону, у якому розташована установа виконання "
+                             "покарань:")
+            : QStringLiteral("Укажіть назву регіону, у якому Ви проживаєте:"),
+        Step200edRegion, this);
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(3);
+    grid->setColumnStretch(0, 5);
+    grid->setColumnStretch(1, 4);
+    int row = 0;
+    const auto addRow = [&](QLabel *label, QWidget *editor) {
+        grid->addWidget(label, row, 0);
+        grid->addWidget(editor, row, 1, Qt::AlignVCenter);
+        ++row;
+    };
+    const auto addNote = [&](const QString &text) {
+        grid->addWidget(makeNote(text, this), row++, 0, 1, 2);
+    };
+    addRow(Step200lbRegName, Step200edRegion);
+    addRow(makeLabel(QStringLiteral("Зазначте дату Вашого народження (у форматі дд.мм.рррр):"),
+                     Step200edBirthDay, this),
+           Step200edBirthDay);
+    addRow(makeLabel(QStringLiteral("Укажіть тип документа, що засвідчує особу, на підставі якого "
+                                    "будете реєструватися:"),
+                     Step200edDocType, this),
+           Step200edDocType);
+    addRow(makeLabel(QStringLiteral("Уведіть номер контактного телефону:"), Step200edPhones, this),
+           Step200edPhones);
+    addNote(QStringLiteral(
+        "Номер слід уводити з кодом оператора/кодом території. Якщо введено кілька номерів, то "
+        "ставте між ними крапку з комою «;».  Пам’ятайте! У разі ненадання номера контактного "
+        "телефону ми не зможемо оперативно зв’язатися з Вами!"));
+    addRow(makeLabel(QStringLiteral("Здійсніть вибір мови, якою необхідно перекласти "
+                                    "інформаційний бюлетень:"),
+                     Step200edBullLang, this),
+           Step200edBullLang);
+    addNote(QStringLiteral(
+        "Інформаційний бюлетень українською мовою надійде Вам поштою, а його переклад обраною "
+        "мовою після реєстрації буде розміщено на Вашій інформаційній сторінці на веб-сайті "
+        "КАДО."));
+    addRow(makeLabel(QStringLiteral("Укажіть категорію, до якої Ви належите:"), Step200edRegType,
+                     this),
+           Step200edRegType);
+    static_cast<QVBoxLayout *>(layout())->addLayout(grid);
+
+    connect(Step200edRegion, &LookupComboBox::keyValueChanged, this,
+            &Step200Page::Step200RegionPropertiesEditValueChanged);
+    EditorCommit::watch(Step200edBirthDay, [this] { Step200edBirthDayPropertiesValidate(); });
+    EditorCommit::watch(Step200edPhones, [this] { Step200edPhonesPropertiesValidate(); });
+    connect(Step200edDocType, &LookupComboBox::keyValueChanged, this,
+            [this](const QVariant &key) { Step200edDocTypePropertiesEditValueChanged("DocType", key); });
+    connect(Step200edBullLang, &LookupComboBox::keyValueChanged, this,
+            [this](const QVariant &key) { Step200edDocTypePropertiesEditValueChanged("BullLang", key); });
+    connect(Step200edRegType, &LookupComboBox::keyValueChanged, this,
+            &Step200Page::Step200lcbRegTypePropertiesEditValueChanged);
+    connect(Step200edRegType, &LookupComboBox::popupAboutToShow, this,
+            &Step200Page::Step200lcbRegTypePropertiesInitPopup);
+    connect(Step200edRegType, &LookupComboBox::popupClosed, this,
+            &Step200Page::Step200edRegTypePropertiesCloseUp);
+    Step200edRegType->installEventFilter(this);
+}
+
+void Step200Page::buildEstablishment()
+{
+    gbxEOInfo = new QGroupBox(this);
+    gbxEOInfo->setObjectName(QStringLiteral("gbxEOInfo"));
+    auto *box = new QGridLayout(gbxEOInfo);
+    box->setContentsMargins(8, 4, 8, 6);
+    Step200mSchool = new QLabel(kNotChosen, gbxEOInfo);
+    Step200mSchool->setObjectName(QStringLiteral("Step200mSchool"));
+    Step200mSchool->setWordWrap(true);
+    Step200mSchool->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Step200mSchool->setTextFormat(Qt::PlainText);
+    makeBold(Step200mSchool);
+    Step200btnGetSchool = new QPushButton(QStringLiteral("Вибрати"), gbxEOInfo);
+    Step200btnGetSchool->setObjectName(QStringLiteral("Step200btnGetSchool"));
+    Step200btnGetSchool->setToolTip(
+        QStringLiteral("Виберіть із довідника навчальний заклад, у якому Ви навчаєтеся"));
+    box->addWidget(Step200mSchool, 0, 0);
+    box->addWidget(Step200btnGetSchool, 0, 1, Qt::AlignTop);
+    box->setColumnStretch(0, 1);
+    gbxEOInfo->hide();
+    static_cast<QVBoxLayout *>(layout())->addWidget(gbxEOInfo);
+    connect(Step200btnGetSchool, &QPushButton::clicked, this,
+            &Step200Page::Step200btnGetSchoolClick);
+}
+
+QList<QWidget *> Step200Page::dataEditors() const
+{
+    return {Step200edRegion,  Step200edBirthDay, Step200edDocType,
+            Step200edPhones, Step200edBullLang, Step200edRegType};
+}
+
+void Step200Page::applyEdition()
+{
+    Step200edRegType->setEnabled(DM.PrisonEdition == 0);
+    if (DM.PrisonEdition == 0 || DM.mdRegTypes.recordCount() == 0)
+        return;
+    DM.mdRegTypes.first();
+    const QVariant category = DM.mdRegTypes.value(QStringLiteral("RegTypeID"));
+    Step200edRegType->setKeyValue(category);
+    Step200lcbRegTypePropertiesEditValueChanged(category);
+}
+
+StepVerdict Step200Page::Step200CheckEditorsState()
+{
+    const MemTable &record = DM.mdStudent;
+    const QDate birthDay = record.value(QStringLiteral("BirthDay")).toDate();
+    const QVariant docType = record.value(QStringLiteral("DocType"));
+    // No birth date counts as earlier than any: a certificate needs a date that allows it.
+    if (!docType.isNull() && docType.toInt() == kBirthCertificate
+        && (!birthDay.isValid() || birthDay <= DM.BirthCertificateLimit)) {
+        ErrorDlg(QStringLiteral("На жаль, Ви не можете використовувати свідоцтво для реєстрації!"));
+        Step200edDocType->setKeyValue(QVariant());
+        store("DocType", QVariant());
+    }
+    DM.GetRegNum();
+
+    const QVariant category = record.value(QStringLiteral("RegType"));
+    StepVerdict verdict;
+    verdict.forwardEnabled = !Step200edRegion->keyValue().isNull()
+                             && !record.isNull(QStringLiteral("DocType"))
+                             && !record.isNull(QStringLiteral("BullLang")) && birthDay.isValid()
+                             && birthDay <= QDate::currentDate() && !category.isNull()
+                             && (chosenCategory("SelectObject").toInt() == 0
+                                 || !record.isNull(QStringLiteral("SCID")));
+    return verdict;
+}
+
+void Step200Page::Step200edBirthDayPropertiesValidate()
+{
+    const QVariant before = DM.mdStudent.value(QStringLiteral("BirthDay"));
+    if (Step200edBirthDay->text().trimmed().isEmpty()) {
+        store("BirthDay", QVariant());
+    } else {
+        const QDate date = Step200edBirthDay->date();
+        if (!date.isValid()) {
+            refuse(Step200edBirthDay, "BirthDay", QStringLiteral("Неправильно введена дата!"));
+            return;
+        }
+        if (date > QDate::currentDate() || date < kEarliestBirthDay) {
+            refuse(Step200edBirthDay, "BirthDay", QStringLiteral("Неправильна дата!"));
+            return;
+        }
+        Step200edBirthDay->setDate(date);
+        store("BirthDay", date);
+    }
+    if (DM.mdStudent.value(QStringLiteral("BirthDay")) != before)
+        emit answerChanged();
+}
+
+void Step200Page::Step200edPhonesPropertiesValidate()
+{
+    const QString phones = Step200edPhones->text();
+    if (!phones.isEmpty() && !Step200edPhones->isComplete()) {
+        refuse(Step200edPhones, "Phones",
+               QStringLiteral("Неправильно введена інформація!\nТелефонний номер не може бути "
+                              "менше 5-ти знаків."));
+        return;
+    }
+    store("Phones", phones.isEmpty() ? QVariant() : QVariant(phones));
+    emit answerChanged();
+}
+
+void Step200Page::Step200edDocTypePropertiesEditValueChanged(const char *field, const QVariant &key)
+{
+    store(field, key);
+    emit answerChanged();
+}
+
+void Step200Page::Step200RegionPropertiesEditValueChanged(const QVariant &region)
+{
+    DM.KOATUURegion = region.isNull() ? QString() : region.toString();
+    emit answerChanged();
+}
+
+void Step200Page::Step200edRegTypeEnter()
+{
+    if (Step200edRegType->keyValue().isNull())
+        Step200edRegType->showPopup();
+}
+
+void Step200Page::Step200lcbRegTypePropertiesInitPopup()
+{
+    if (!Step200edRegType->keyValue().isNull())
+        return;
+    Step200edRegType->setKeyValue(kSchoolCategory);
+    Step200lcbRegTypePropertiesEditValueChanged(kSchoolCategory);
+}
+
+void Step200Page::Step200edRegTypePropertiesCloseUp()
+{
+    if (Step200edRegType->keyValue() != QVariant(kSchoolCategory))
+        return;
+    TfrmMain::MoveCursorToButton(Step200btnGetSchool);
+    if (Step200btnGetSchool->isVisible() && Step200btnGetSchool->isEnabled())
+        Step200btnGetSchool->setFocus();
+}
+
+void Step200Page::Step200lcbRegTypePropertiesEditValueChanged(const QVariant &category)
+{
+    // Choosing the category already chosen changes nothing: the establishment stays.
+    if (category.isNull() || category == DM.mdStudent.value(QStringLiteral("RegType")))
+        return;
+    store("RegType", category);
+    DM.mdRegTypes.locate(QStringLiteral("RegTypeID"), category);
+    if (chosenCategory("MajorSession").toInt() > 1 && chosenCategory("IsPrison").toInt() == 0)
+        InfoDlg(QStringLiteral("Увага!\nВас буде зареєстровано для проходження КАДО під час "
+                               "додаткової сесії (04-11 липня 2013 року)"));
+    Step200edSCIDPropertiesEditValueChanged(QVariant());
+    const int id = category.toInt();
+    gbxEOInfo->setTitle(id == kPrisonCategory ? QStringLiteral(" Установа виконання покарань: ")
+                                              : QStringLiteral(" Навчальний заклад: "));
+    gbxEOInfo->setVisible(id == kSchoolCategory || id == kPrisonCategory);
+    emit answerChanged();
+}
+
+void Step200Page::Step200btnGetSchoolClick()
+{
+    Step200btnGetSchool->setEnabled(false);
+    const auto done = [this] {
+        Step200btnGetSchool->setEnabled(true);
+        emit answerChanged();
+    };
+    try {
+        const MemTable &record = DM.mdStudent;
+        const QString where = record.isNull(QStringLiteral("TerPlace"))
+                                  ? DM.KOATUURegion
+                                  : record.value(QStringLiteral("TerPlace")).toString();
+        const QVariant chosen =
+            TfrmSchool::GetSchool(DM, this, record.value(QStringLiteral("SCID")), where,
+                                  chosenCategory("IsPrison").toInt() != 0);
+        Step200edSCIDPropertiesEditValueChanged(chosen);
+        if (DM.PrisonEdition != 0 && !chosen.isNull()) {
+            takeInstitutionRegion();
+            emit institutionAddressChosen();
+        }
+    } catch (...) {
+        done();
+        throw;
+    }
+    done();
+}
+
+void Step200Page::takeInstitutionRegion()
+{
+    DM.KOATUUTopLevels = false;
+    DM.KOATUURegion = DM.mdSchools.value(QStringLiteral("TerPlace")).toString().left(2);
+    const TableControlsDisabled quiet(DM.mdKOATUU);
+    DM.mdKOATUU.setFiltered(false);
+    DM.mdKOATUU.setFiltered(true);
+}
+
+void Step200Page::Step200edSCIDPropertiesEditValueChanged(const QVariant &establishment)
+{
+    store("SCID", establishment);
+    if (establishment.isNull()) {
+        Step200mSchool->setText(kNotChosen);
+    } else {
+        // The picker leaves the table on the chosen row; anything else finds it again.
+        if (DM.mdSchools.value(QStringLiteral("EOID")) != establishment)
+            DM.mdSchools.locate(QStringLiteral("EOID"), establishment);
+        Step200mSchool->setText(withLineBreaks(DM.mdSchools.value(QStringLiteral("FullInfo")).toString()));
+    }
+    DM.GetRegNum();
+    emit answerChanged();
+}
+
+QVariant Step200Page::chosenCategory(const char *field) const
+{
+    return DM.mdRegTypes.lookup(QStringLiteral("RegTypeID"),
+                                DM.mdStudent.value(QStringLiteral("RegType")),
+                                QString::fromLatin1(field));
+}
+
+bool Step200Page::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Step200edRegType && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        // Coming back from the list itself or from another window is not entering the editor.
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            QMetaObject::invokeMethod(this, &Step200Page::Step200edRegTypeEnter,
+                                      Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Step200Page::store(const char *field, const QVariant &value)
+{
+    DM.mdStudent.setValue(QString::fromLatin1(field), value);
+}
+
+void Step200Page::refuse(QLineEdit *editor, const char *field, const QString &message)
+{
+    // Only this field is emptied; the rest of the record stays as it was.
+    {
+        const QSignalBlocker quiet(editor);
+        editor->clear();
+    }
+    store(field, QVariant());
+    ErrorDlg(message);
+    if (editor->isVisible() && editor->isEnabled())
+        editor->setFocus();
+    emit answerChanged();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "wizard/StepVerdict.h"
+
+#include <QVariant>
+#include <QWidget>
+
+class DateEdit;
+class LookupComboBox;
+class MaskedEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TDM;
+
+// Step 200: the candidate's main data. The region feeds the territorial filter the pickers
+// read; every other answer goes straight into mdStudent. The category decides whether an
+// establishment must be chosen, and in the penal-institution edition the institution's address
+// becomes the candidate's.
+class Step200Page final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Step200Page(TDM &dm, QWidget *parent = nullptr);
+
+    // The step's rule: a birth certificate refused for a candidate born too early, a new
+    // registration number, and whether the way forward opens.
+    StepVerdict Step200CheckEditorsState();
+    // The edition's category; called once the category list is filtered by the edition. In the
+    // penal-institution edition the category is fixed to the only one it offers.
+    void applyEdition();
+    // The editors in which Enter moves on to the next control.
+    QList<QWidget *> dataEditors() const;
+
+    QLabel *Step200lbRegName = nullptr;
+    LookupComboBox *Step200edRegion = nullptr;
+    DateEdit *Step200edBirthDay = nullptr;
+    LookupComboBox *Step200edDocType = nullptr;
+    MaskedEdit *Step200edPhones = nullptr;
+    LookupComboBox *Step200edBullLang = nullptr;
+    LookupComboBox *Step200edRegType = nullptr;
+    QGroupBox *gbxEOInfo = nullptr;
+    QLabel *Step200mSchool = nullptr;
+    QPushButton *Step200btnGetSchool = nullptr;
+
+signals:
+    // Something the rule reads has changed.
+    void answerChanged();
+    // Penal-institution edition: an institution was chosen; its address (the current row of
+    // mdSchools) is now the candidate's.
+    void institutionAddressChosen();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildEditors();
+    void buildEstablishment();
+    void Step200edBirthDayPropertiesValidate();
+    void Step200edPhonesPropertiesValidate();
+    void Step200edDocTypePropertiesEditValueChanged(const char *field, const QVariant &key);
+    void Step200RegionPropertiesEditValueChanged(const QVariant &region);
+    void Step200edRegTypeEnter();
+    void Step200lcbRegTypePropertiesInitPopup();
+    void Step200edRegTypePropertiesCloseUp();
+    void Step200lcbRegTypePropertiesEditValueChanged(const QVariant &category);
+    void Step200btnGetSchoolClick();
+    void Step200edSCIDPropertiesEditValueChanged(const QVariant &establishment);
+    void takeInstitutionRegion();
+    QVariant chosenCategory(const char *field) const;
+    void store(const char *field, const QVariant &value);
+    void refuse(QLineEdit *editor, const char *field, const QString &message);
+
+    TDM &DM;
+};
