@@ -34,11 +34,17 @@ QLabel *makeLabel(const QString &text, QWidget *buddy, QWidget *parent)
     return label;
 }
 
+// The page holds much text; the grey notes and the establishment's description are set a size
+// smaller so that everything fits without scrolling.
+constexpr int kSmallPixels = 11;
+constexpr int kEditorWidth = 250;
+
 QLabel *makeNote(const QString &text, QWidget *parent)
 {
     auto *note = new QLabel(text, parent);
     note->setWordWrap(true);
-    note->setStyleSheet(QStringLiteral("color: rgb(110, 110, 110);"));
+    note->setStyleSheet(QStringLiteral("color: rgb(110, 110, 110); font-size: %1px;")
+                            .arg(kSmallPixels));
     return note;
 }
 
@@ -64,8 +70,8 @@ Step200Page::Step200Page(TDM &dm, QWidget *parent)
     , DM(dm)
 {
     auto *page = new QVBoxLayout(this);
-    page->setContentsMargins(12, 8, 12, 6);
-    page->setSpacing(4);
+    page->setContentsMargins(12, 6, 12, 4);
+    page->setSpacing(3);
     auto *banner = new QLabel(
         QStringLiteral("Уведіть дані, які будуть використовуватися для створення "
                        "заяви-реєстраційної картки та під час проведення КАДО"),
@@ -121,11 +127,11 @@ void Step200Page::buildEditors()
         Step200edRegion, this);
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
-    grid->setVerticalSpacing(3);
-    grid->setColumnStretch(0, 5);
-    grid->setColumnStretch(1, 4);
+    grid->setVerticalSpacing(2);
+    grid->setColumnStretch(0, 1);
     int row = 0;
     const auto addRow = [&](QLabel *label, QWidget *editor) {
+        editor->setFixedWidth(kEditorWidth);
         grid->addWidget(label, row, 0);
         grid->addWidget(editor, row, 1, Qt::AlignVCenter);
         ++row;
@@ -155,9 +161,11 @@ void Step200Page::buildEditors()
         "Інформаційний бюлетень українською мовою надійде Вам поштою, а його переклад обраною "
         "мовою після реєстрації буде розміщено на Вашій інформаційній сторінці на веб-сайті "
         "КАДО."));
-    addRow(makeLabel(QStringLiteral("Укажіть категорію, до якої Ви належите:"), Step200edRegType,
-                     this),
-           Step200edRegType);
+    // The categories' names are long: the list takes the whole width under its label.
+    grid->addWidget(makeLabel(QStringLiteral("Укажіть категорію, до якої Ви належите:"),
+                              Step200edRegType, this),
+                    row++, 0, 1, 2);
+    grid->addWidget(Step200edRegType, row++, 0, 1, 2);
     static_cast<QVBoxLayout *>(layout())->addLayout(grid);
 
     connect(Step200edRegion, &LookupComboBox::keyValueChanged, this,
@@ -188,7 +196,8 @@ void Step200Page::buildEstablishment()
     Step200mSchool->setWordWrap(true);
     Step200mSchool->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Step200mSchool->setTextFormat(Qt::PlainText);
-    makeBold(Step200mSchool);
+    Step200mSchool->setStyleSheet(
+        QStringLiteral("font-weight: bold; font-size: %1px;").arg(kSmallPixels));
     Step200btnGetSchool = new QPushButton(QStringLiteral("Вибрати"), gbxEOInfo);
     Step200btnGetSchool->setObjectName(QStringLiteral("Step200btnGetSchool"));
     Step200btnGetSchool->setToolTip(
@@ -329,6 +338,9 @@ void Step200Page::Step200lcbRegTypePropertiesEditValueChanged(const QVariant &ca
     gbxEOInfo->setTitle(id == kPrisonCategory ? QStringLiteral(" Установа виконання покарань: ")
                                               : QStringLiteral(" Навчальний заклад: "));
     gbxEOInfo->setVisible(id == kSchoolCategory || id == kPrisonCategory);
+    // "Вибрати" alone does not say what is chosen; the group's caption does.
+    Step200btnGetSchool->setAccessibleName(
+        QStringLiteral("Вибрати: ") + gbxEOInfo->title().trimmed().chopped(1).toLower());
     emit answerChanged();
 }
 
