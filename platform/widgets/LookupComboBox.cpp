@@ -43,6 +43,8 @@ void LookupComboBox::showSecondLine(const QString &field, int height)
     list->setWordWrap(true);
     list->setUniformItemSizes(false);
     setView(list);
+    // A new view starts on the model's first column; the list shows the combo box's own.
+    list->setModelColumn(modelColumn());
     list->setItemDelegate(new TwoLineItemDelegate(m_rows->fieldColumn(field), list));
     m_popupHeight = height;
 }

@@ -283,6 +283,8 @@ private slots:
         // edition, each with its description under the name.
         QCOMPARE(list->view()->window()->size(), QSize(list->width(), 300));
         QCOMPARE(list->count(), 5);
+        QCOMPARE(list->view()->currentIndex().data().toString(),
+                 QString("Випускник загальноосвітнього навчального закладу 2014 року"));
         const QModelIndex first = list->model()->index(0, list->modelColumn());
         const QSize row = list->view()->itemDelegate()->sizeHint(
             QStyleOptionViewItem(), first);
