@@ -1,6 +1,7 @@
 #include "tests/support/AccessibleProbe.h"
 #include "tests/support/WizardFixture.h"
 #include "wizard/SidePanel.h"
+#include "wizard/Step130Page.h"
 #include "wizard/StepList.h"
 
 #include <QTest>
@@ -87,6 +88,35 @@ private slots:
         bringTo(w, tag);
         QCOMPARE(AccessibleProbe::unnamedControls(w.frm.get()).join(", "), QString());
     }
+    // A step whose entry focuses nothing must not leave the keyboard on the page just left,
+    // where no one can see it.
+    void focusStaysInSight_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("consent refused: the confirmation has no answer yet")
+            << "consent:no"
+            << "Надаю згоду на обробку персональних даних. Продовжити реєстрацію";
+        QTest::newRow("consent given: the citizenship has no answer yet") << "consent:yes"
+                                                                          << "Так";
+    }
+
+    void focusStaysInSight()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, focused);
+        Wizard w;
+        bringTo(w, 130);
+        w.perform(answer);
+        QApplication::setActiveWindow(w.frm.get());
+        (answer == "consent:no" ? w.frm->tsStep130->Step130rbtNo : w.frm->tsStep130->Step130rbtYes)
+            ->setFocus();
+        w.frm->NavigateButtonClick(w.frm->btnForward);
+        QWidget *now = QApplication::focusWidget();
+        QVERIFY(now && now->isVisible());
+        QCOMPARE(AccessibleProbe::nameOf(now), focused);
+    }
+
     // Tab goes round as the window reads: the side panel, the page top to bottom, then the
     // button bar from left to right. Only what can be used is visited: a group of radio
     // buttons once, disabled editors not at all.
