@@ -53,6 +53,7 @@ fi
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 launcher=$!
 trap 'kill $launcher 2>/dev/null || true' EXIT
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
+# The tests around run on the offscreen platform; this program shows itself on the X server.
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 NO_AT_BRIDGE=0
 # Debian's bindings live in the system's Python, not in whatever python3 comes first on PATH.
 /usr/bin/python3 "$here/walk.py" --kado "$kado" --render "$render" --out "$out"
