@@ -50,9 +50,10 @@ TCWindowThread::~TCWindowThread()
 
 void TCWindowThread::setVisible(bool visible)
 {
-    const bool wasUp = Visible();
+    const bool changed = visible != m_busy;
+    m_busy = visible;
     applyVisible(visible);
-    if (Visible() != wasUp)
+    if (changed)
         WaitWindowAccessible::busyChanged(*this);
 }
 

@@ -31,7 +31,7 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state;
-        const bool up = owner().Visible();
+        const bool up = owner().Busy();
         state.busy = up;
         state.invisible = !up;
         return state;
@@ -60,7 +60,7 @@ void install()
 void busyChanged(TCWindowThread &owner)
 {
     QAccessibleEvent shown(&owner,
-                           owner.Visible() ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+                           owner.Busy() ? QAccessible::ObjectShow : QAccessible::ObjectHide);
     QAccessible::updateAccessibility(&shown);
     QAccessible::State busy;
     busy.busy = true;
@@ -70,7 +70,7 @@ void busyChanged(TCWindowThread &owner)
 
 void textChanged(TCWindowThread &owner)
 {
-    if (!owner.Visible())
+    if (!owner.Busy())
         return;
     QAccessibleEvent named(&owner, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);

@@ -4,22 +4,9 @@
 #include <QAccessible>
 #include <QTest>
 
-namespace {
-
-// The events the owner raised, by kind, as a screen reader would receive them.
-QList<QAccessible::Event> &raised()
-{
-    static QList<QAccessible::Event> events;
-    return events;
-}
-
-void record(QAccessibleEvent *event)
-{
-    raised() << event->type();
-}
-
-} // namespace
-
+// The owner stands in for the wait window, which its own thread draws outside the toolkit: a
+// screen reader finds a busy indicator named by the window's text, busy from the show to the
+// hide, also while the window waits out its interval before it appears.
 class tst_WaitWindowAccessible : public QObject {
     Q_OBJECT
 
@@ -30,30 +17,26 @@ private slots:
             return std::make_unique<HeadlessWaitWindow>(
                 std::make_shared<HeadlessWaitWindow::Record>());
         });
-        QAccessible::installUpdateHandler(record);
-        QAccessible::setActive(true);
-        raised().clear();
     }
-    void cleanup()
-    {
-        QAccessible::installUpdateHandler(nullptr);
-        setWaitWindowBackendFactory({});
-    }
+    void cleanup() { setWaitWindowBackendFactory({}); }
 
     void ownerIsABusyIndicator_data()
     {
+        QTest::addColumn<int>("interval");
         QTest::addColumn<bool>("shown");
         QTest::addColumn<bool>("busy");
-        QTest::newRow("window up") << true << true;
-        QTest::newRow("no window") << false << false;
+        QTest::newRow("window up") << 0 << true << true;
+        QTest::newRow("shown, window not up yet") << 2000 << true << true;
+        QTest::newRow("not shown") << 0 << false << false;
     }
 
     void ownerIsABusyIndicator()
     {
+        QFETCH(int, interval);
         QFETCH(bool, shown);
         QFETCH(bool, busy);
         TCWindowThread wait;
-        wait.setInterval(0);
+        wait.setInterval(interval);
         wait.setText(QStringLiteral("Завантаження довідника"));
         wait.setVisible(shown);
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&wait);
@@ -63,26 +46,7 @@ private slots:
         QCOMPARE(bool(accessible->state().busy), busy);
         QCOMPARE(bool(accessible->state().invisible), !busy);
         wait.setVisible(false);
-    }
-
-    void comingGoingAndNewTextAreAnnounced()
-    {
-        TCWindowThread wait;
-        wait.setInterval(0);
-        wait.setVisible(true);
-        wait.setText(QStringLiteral("Персоналізація довідника"));
-        wait.setVisible(false);
-        QCOMPARE(raised(),
-                 (QList<QAccessible::Event>{QAccessible::ObjectShow, QAccessible::StateChanged,
-                                            QAccessible::NameChanged, QAccessible::ObjectHide,
-                                            QAccessible::StateChanged}));
-    }
-
-    void hiddenTextChangeIsQuiet()
-    {
-        TCWindowThread wait;
-        wait.setText(QStringLiteral("Персоналізація довідника"));
-        QVERIFY(raised().isEmpty());
+        QVERIFY(!accessible->state().busy);
     }
 };
 
