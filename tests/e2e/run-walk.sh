@@ -4,6 +4,7 @@
 # reader drives a program. Screenshots and the documents go to OUT.
 # Usage: run-walk.sh KADO KADO_RENDER OUT
 set -euo pipefail
+trap 'echo "run-walk.sh: failed at line $LINENO" >&2' ERR
 here="$(cd "$(dirname "$0")" && pwd)"
 kado="$1"
 render="$2"

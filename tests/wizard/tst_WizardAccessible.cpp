@@ -88,9 +88,9 @@ private slots:
         bringTo(w, tag);
         QCOMPARE(AccessibleProbe::unnamedControls(w.frm.get()).join(", "), QString());
     }
-    // A step whose entry focuses nothing must not leave the keyboard on the page just left,
-    // where no one can see it.
-    void focusStaysInSight_data()
+    // A step whose entry focuses nothing must give the keyboard to the step, not leave it on
+    // a button far away: on the exit button, say, where Enter would end the program.
+    void focusGoesToTheStep_data()
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("focused");
@@ -101,7 +101,7 @@ private slots:
                                                                           << "Так";
     }
 
-    void focusStaysInSight()
+    void focusGoesToTheStep()
     {
         QFETCH(QString, answer);
         QFETCH(QString, focused);
@@ -109,12 +109,9 @@ private slots:
         bringTo(w, 130);
         w.perform(answer);
         QApplication::setActiveWindow(w.frm.get());
-        (answer == "consent:no" ? w.frm->tsStep130->Step130rbtNo : w.frm->tsStep130->Step130rbtYes)
-            ->setFocus();
+        w.frm->btnExit->setFocus();
         w.frm->NavigateButtonClick(w.frm->btnForward);
-        QWidget *now = QApplication::focusWidget();
-        QVERIFY(now && now->isVisible());
-        QCOMPARE(AccessibleProbe::nameOf(now), focused);
+        QCOMPARE(AccessibleProbe::nameOf(QApplication::focusWidget()), focused);
     }
 
     // Tab goes round as the window reads: the side panel, the page top to bottom, then the
