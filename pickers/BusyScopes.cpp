@@ -2,7 +2,7 @@
 
 #include "data/TDM.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDebug>
 
 WaitWindowScope::WaitWindowScope(TDM &dm, const QString &text)
@@ -24,6 +24,7 @@ WaitWindowScope::~WaitWindowScope()
 
 ControlsDisabled::ControlsDisabled(const QVector<QWidget *> &disable,
                                    const QVector<QWidget *> &enableAfter)
+    : m_focus(QApplication::focusWidget())
 {
     for (QWidget *widget : disable)
         widget->setEnabled(false);
@@ -37,6 +38,10 @@ ControlsDisabled::~ControlsDisabled()
     for (const QPointer<QWidget> &widget : std::as_const(m_enableAfter))
         if (widget)
             widget->setEnabled(true);
+    // Disabling the focused control threw the focus onto the next one; a keyboard user who was
+    // going down the region list must stay in it.
+    if (m_focus && m_focus->isEnabled() && m_focus->isVisible())
+        m_focus->setFocus();
     QCoreApplication::processEvents();
 }
 

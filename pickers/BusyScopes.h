@@ -23,7 +23,8 @@ private:
 };
 
 // Widgets disabled for the scope and the events they would get meanwhile let through; at its end
-// the widgets named to come back are enabled again.
+// the widgets named to come back are enabled again, and the keyboard goes back to the one that
+// had it.
 class ControlsDisabled final {
     Q_DISABLE_COPY_MOVE(ControlsDisabled)
 
@@ -33,6 +34,7 @@ public:
 
 private:
     QVector<QPointer<QWidget>> m_enableAfter;
+    QPointer<QWidget> m_focus;
 };
 
 // A table's views told nothing for the scope; they rebuild once at its end.

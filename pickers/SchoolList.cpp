@@ -1,6 +1,7 @@
 #include "pickers/SchoolList.h"
 
 #include "platform/TableListModel.h"
+#include "platform/widgets/RowsAccessible.h"
 
 #include <QLineEdit>
 #include <QListView>
@@ -17,6 +18,8 @@ SchoolList::SchoolList(MemTable &schools, QWidget *parent)
     edFilter->setObjectName(QStringLiteral("edFilter"));
     edFilter->setClearButtonEnabled(true);
     edFilter->setPlaceholderText(QStringLiteral("Пошук за назвою"));
+    // The only caption the row has is the one it shows while empty.
+    edFilter->setAccessibleName(edFilter->placeholderText());
 
     viewSchools = new QListView(this);
     viewSchools->setObjectName(QStringLiteral("viewSchools"));
@@ -27,13 +30,14 @@ SchoolList::SchoolList(MemTable &schools, QWidget *parent)
     viewSchools->setUniformItemSizes(false);
     viewSchools->setResizeMode(QListView::Adjust);
     viewSchools->setAlternatingRowColors(true);
+    // A screen reader reads the establishments' names and skips the rows the filter row hides.
+    RowsAccessible::expose(viewSchools, nameColumn(), QAccessible::List);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(edFilter);
     layout->addWidget(viewSchools, 1);
-    setFocusProxy(viewSchools);
 
     connect(edFilter, &QLineEdit::textChanged, this, &SchoolList::applyFilterRow);
     connect(viewSchools->selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -1,6 +1,7 @@
 #include "pickers/UnitTree.h"
 
 #include "platform/TableTreeModel.h"
+#include "platform/widgets/RowsAccessible.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -23,6 +24,8 @@ UnitTree::UnitTree(TableTreeModel &model, const QString &nameField, QWidget *par
     setTextElideMode(Qt::ElideRight);
     setUniformRowHeights(false);
     setSortingEnabled(false);
+    // Only the names of the units reach a screen reader, not the codes in the hidden columns.
+    RowsAccessible::expose(this, m_nameColumn, QAccessible::Tree);
 }
 
 void UnitTree::focusTableRow()

@@ -1,5 +1,6 @@
 #include "ui/TfrmDoalog.h"
 
+#include "platform/widgets/AccessibleRole.h"
 #include "ui/MessagePictures.h"
 
 #include <QApplication>
@@ -62,6 +63,11 @@ TfrmDoalog::TfrmDoalog(const QString &text, Kind kind, QWidget *owner)
     setObjectName(QStringLiteral("frmDoalog"));
     setWindowTitle(QStringLiteral("КАДО 2014 - ") + QString::fromUtf8(lookOf(kind).title));
     setWindowOpacity(220 / 255.0);
+    // A screen reader announces an alert with its text as soon as it appears, as the beep and
+    // the colour do for the eye.
+    AccessibleRole::set(this, QAccessible::AlertMessage);
+    setAccessibleName(QString::fromUtf8(lookOf(kind).title));
+    setAccessibleDescription(text);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSize(8);
     setFont(font);
@@ -74,6 +80,7 @@ TfrmDoalog::TfrmDoalog(const QString &text, Kind kind, QWidget *owner)
     im = new QLabel(this);
     im->setGeometry(18, 16, 48, 48);
     im->setPixmap(MessagePictures::picture(kind));
+    im->setAccessibleName(QString::fromUtf8(lookOf(kind).title));
 
     lbTitle = new QLabel(QString::fromUtf8(lookOf(kind).title), this);
     QFont titleFont = font;
@@ -102,6 +109,8 @@ TfrmDoalog::TfrmDoalog(const QString &text, Kind kind, QWidget *owner)
     edEnter->setFont(tiny);
     edEnter->setStyleSheet(QStringLiteral("background-color: rgb(226, 226, 226); border: none;"));
     edEnter->setGeometry(225, 70 + growth, 34, 10);
+    // The box holds the focus when the dialog opens, so it is what a screen reader reads first.
+    edEnter->setAccessibleName(text);
 
     // The buttons sit on the bottom edge, so they move down as the text grows.
     bYes = makeButton(QStringLiteral("&Так"), QRect(138, 68 + growth, 81, 25), ResultYes);

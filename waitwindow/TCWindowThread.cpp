@@ -1,5 +1,7 @@
 #include "waitwindow/TCWindowThread.h"
 
+#include "waitwindow/WaitWindowAccessible.h"
+
 TThreadWindow::Placement componentPlacement(TPosWindowThread position, const QRect &storedBounds,
                                             const WaitScreen &screen)
 {
@@ -37,7 +39,9 @@ TThreadWindow::Placement componentPlacement(TPosWindowThread position, const QRe
 
 TCWindowThread::TCWindowThread(QObject *parent)
     : QObject(parent)
-{}
+{
+    WaitWindowAccessible::install();
+}
 
 TCWindowThread::~TCWindowThread()
 {
@@ -45,6 +49,15 @@ TCWindowThread::~TCWindowThread()
 }
 
 void TCWindowThread::setVisible(bool visible)
+{
+    const bool changed = visible != m_busy;
+    m_busy = visible;
+    applyVisible(visible);
+    if (changed)
+        WaitWindowAccessible::busyChanged(*this);
+}
+
+void TCWindowThread::applyVisible(bool visible)
 {
     if (visible) {
         if (m_window && !m_window->isVisibleWindow())
@@ -189,6 +202,7 @@ void TCWindowThread::setText(const QString &text)
     update(m_text, text, [&] {
         if (m_window)
             m_window->setText(text);
+        WaitWindowAccessible::textChanged(*this);
     });
 }
 

@@ -25,6 +25,8 @@ public:
 
     void setVisible(bool visible);
     bool Visible() const;
+    // Shown and not hidden since: the window itself appears only after its interval.
+    bool Busy() const { return m_busy; }
     void setInterval(int ms);
     int Interval() const;
     void setTotalTimeSec(int seconds);
@@ -56,10 +58,12 @@ public:
     TThreadWindow *Window() const { return m_window.get(); }
 
 private:
+    void applyVisible(bool visible);
     void CreateWindowObject();
     void DestroyWindowObject();
 
     std::unique_ptr<TThreadWindow> m_window;
+    bool m_busy = false;
     TPosWindowThread m_position = pwtDefault;
     int m_interval = 1000;
     int m_totalTimeSec = 0;

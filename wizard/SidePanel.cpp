@@ -17,6 +17,8 @@ SidePanel::SidePanel(TableListModel &process, QWidget *parent)
     buildStepList(process);
     addTab(tsInfDocs, QStringLiteral("  Інформаційні матеріали  "));
     addTab(tsSteps, QStringLiteral("  Етапи створення зави-реєстраційної картки  "));
+    // The list is read under the name of its tab, which is all that tells what it lists.
+    grdProcess->setAccessibleName(tabText(indexOf(tsSteps)).trimmed());
 }
 
 void SidePanel::buildDocumentLinks()

@@ -338,6 +338,9 @@ void Step200Page::Step200lcbRegTypePropertiesEditValueChanged(const QVariant &ca
     gbxEOInfo->setTitle(id == kPrisonCategory ? QStringLiteral(" Установа виконання покарань: ")
                                               : QStringLiteral(" Навчальний заклад: "));
     gbxEOInfo->setVisible(id == kSchoolCategory || id == kPrisonCategory);
+    // "Вибрати" alone does not say what is chosen; the group's caption does.
+    Step200btnGetSchool->setAccessibleName(
+        QStringLiteral("Вибрати: ") + gbxEOInfo->title().trimmed().chopped(1).toLower());
     emit answerChanged();
 }
 

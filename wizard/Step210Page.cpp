@@ -413,6 +413,10 @@ void Step210Page::Step210edTerPlacePropertiesEditValueChanged(const QVariant &pl
 void Step210Page::Step210edPostIndexPropertiesValidate()
 {
     const QString code = Step210edPostIndex->text();
+    // Passing through the empty field with nothing recorded empties nothing. Judging it would
+    // trap the keyboard there: the message puts the focus back, and Tab would repeat it.
+    if (code.isEmpty() && DM.mdStudent.isNull(QStringLiteral("PostIndex")))
+        return;
     if (code.size() != 5) {
         refuse(Step210edPostIndex, "PostIndex", QStringLiteral("Невірний поштовий індекс!"));
         return;

@@ -87,7 +87,10 @@ Step230Page::Step230Page(TDM &dm, QWidget *parent)
                                       QStringLiteral("LangName"), this);
         row.list->setObjectName(QStringLiteral("Step230lcb") + twoDigits(subject.subjId));
         row.list->setProperty("tag", subject.subjId);
+        // The row has no label of its own. On Linux Qt reads a drop-down list's name as its
+        // value, so the description tells what the list is for.
         row.list->setAccessibleName(row.box->text() + QStringLiteral(": мова складання тесту"));
+        row.list->setAccessibleDescription(row.list->accessibleName());
         row.list->setGeometry(380, y - 1, 200, 23);
         row.list->setVisible(subject.languages != Subject::None);
         row.list->setEnabled(false);

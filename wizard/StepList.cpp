@@ -1,6 +1,7 @@
 #include "wizard/StepList.h"
 
 #include "platform/TableListModel.h"
+#include "platform/widgets/RowsAccessible.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -87,6 +88,15 @@ StepList::StepList(TableListModel &dsProcess, QWidget *parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setSectionResizeMode(name, QHeaderView::Stretch);
     setColumnWidth(icon, 37);
+
+    // A screen reader reads the step names, with the step the wizard stands on marked; the
+    // other columns hold keys and the steps' raw texts.
+    const int tag = dsProcess.fieldColumn(QStringLiteral("PageTag"));
+    RowsAccessible::expose(this, name, QAccessible::List,
+                           [&dsProcess, tag](const QModelIndex &row) {
+                               return row.siblingAtColumn(tag).data()
+                                      == dsProcess.table().value(QStringLiteral("PageTag"));
+                           });
 }
 
 StepIcons::Set StepList::viewProcessImageIdxGetProperties(int rowTag, int currentTag)

@@ -25,6 +25,8 @@ StepTextView::StepTextView(MemTable &process, bool scrollable, QWidget *parent)
 void StepTextView::reload()
 {
     setHtml(QString::fromUtf8(m_process.value(QStringLiteral("RTF")).toByteArray()));
+    // A screen reader announces the text under the name of the step it belongs to.
+    setAccessibleName(m_process.value(QStringLiteral("PageName")).toString());
     document()->setDocumentMargin(10);
 }
 

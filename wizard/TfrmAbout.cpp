@@ -10,12 +10,20 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
+
+// The keys that press a focused link or picture, as they press a button.
+bool pressesIt(const QKeyEvent *key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
+           || key->key() == Qt::Key_Space;
+}
 
 const QString kPortal = QStringLiteral("www.kado2014.example");
 
@@ -55,6 +63,10 @@ TfrmAbout::TfrmAbout(TDM &dm, QWidget *owner)
                           .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     imInfo->setCursor(Qt::PointingHandCursor);
     imInfo->installEventFilter(this);
+    // What the mouse reaches by a double click the keyboard reaches by Tab and Enter.
+    imInfo->setFocusPolicy(Qt::StrongFocus);
+    imInfo->setAccessibleName(QStringLiteral("Інформація"));
+    imInfo->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted black; }"));
 
     cxGroupBox1 = new QGroupBox(this);
     cxGroupBox1->setGeometry(84, 3, 245, 149);
@@ -74,8 +86,14 @@ TfrmAbout::TfrmAbout(TDM &dm, QWidget *owner)
     connect(cxButton1, &QPushButton::clicked, this, &QDialog::accept);
 
     hlPortal = makeLink(QPoint(82, 152), 143);
+    hlPortal->setAccessibleName(QStringLiteral("Портал КАДО"));
     hlRegCenter = makeLink(QPoint(82, 171), 168);
+    hlRegCenter->setAccessibleName(QStringLiteral("Сайт регіонального центру"));
     hlRegCenter->hide();
+    // Tab goes round as the eye reads the box: the picture, the links, then the button.
+    setTabOrder(imInfo, hlPortal);
+    setTabOrder(hlPortal, hlRegCenter);
+    setTabOrder(hlRegCenter, cxButton1);
 
     auto *dragger = new WindowDragger(*this);
     for (QWidget *body : std::initializer_list<QWidget *>{Shape1, Shape2, cxGroupBox1})
@@ -114,6 +132,10 @@ QLineEdit *TfrmAbout::makeLink(QPoint position, int width)
     underlined.setUnderline(true);
     link->setFont(underlined);
     link->installEventFilter(this);
+    // A borderless read-only box shows no focus of its own; the dotted frame shows where Enter
+    // will go.
+    link->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid transparent; }"
+                                       "QLineEdit:focus { border: 1px dotted black; }"));
     return link;
 }
 
@@ -169,6 +191,15 @@ bool TfrmAbout::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonRelease:
         if (link && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
             LinkOpener::open(static_cast<QLineEdit *>(watched)->text());
+        break;
+    case QEvent::KeyPress:
+        if ((link || watched == imInfo) && pressesIt(static_cast<QKeyEvent *>(event))) {
+            if (link)
+                LinkOpener::open(static_cast<QLineEdit *>(watched)->text());
+            else
+                imInfoDblClick();
+            return true;
+        }
         break;
     case QEvent::FocusIn:
         if (link)

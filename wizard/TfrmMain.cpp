@@ -1,6 +1,7 @@
 #include "wizard/TfrmMain.h"
 
 #include "data/TDM.h"
+#include "platform/widgets/AccessibleRole.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/WindowDragger.h"
 #include "preview/TfrmPreview.h"
@@ -98,6 +99,8 @@ TfrmMain::TfrmMain(TDM &dm, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("КАДО 2014 - Реєстрація"));
+    // A plain top-level widget reads as a filler; this one is the program's main window.
+    AccessibleRole::set(this, QAccessible::Window);
     setFixedSize(835, 515);
     QPalette panel = palette();
     panel.setColor(QPalette::Window, kPanel);
@@ -340,6 +343,30 @@ void TfrmMain::activatePage(QWidget *page)
     pcStepsPageChanging(pcSteps->indexOf(page));
     pcSteps->setCurrentWidget(page);
     CurrStepShow(page);
+    keepFocusInSight(page);
+}
+
+void TfrmMain::keepFocusInSight(QWidget *page)
+{
+    // An entry that focuses nothing leaves the focus to Qt, which moves it off the page just
+    // left to whatever comes next in the window, the exit button as likely as any. The keyboard
+    // then starts at the page's first control, or else at the button that leads on.
+    const QWidget *focused = focusWidget();
+    if (focused && focused->isVisible()
+        && (page->isAncestorOf(focused) || focused == btnForward || focused == btnStart))
+        return;
+    for (QWidget *at = page->nextInFocusChain(); at != page; at = at->nextInFocusChain()) {
+        if (page->isAncestorOf(at) && at->isVisible() && at->isEnabled()
+            && (at->focusPolicy() & Qt::TabFocus)) {
+            at->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    for (QPushButton *button : {btnFinish, btnForward, btnRewind})
+        if (button->isVisible() && button->isEnabled()) {
+            button->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 void TfrmMain::pcStepsPageChanging(int pageIndex)

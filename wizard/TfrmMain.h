@@ -106,6 +106,7 @@ private:
     void buildPages(QWidget *gbxData);
     QWidget *makePage(int tag);
     void activatePage(QWidget *page);
+    void keepFocusInSight(QWidget *page);
     void applyVerdict(const StepVerdict &verdict);
 
     // Whether the card was prepared; a failure has been reported to the candidate.

@@ -2,6 +2,7 @@
 
 #include "game/TetrisCells.h"
 #include "game/widgets/GamePicture.h"
+#include "platform/widgets/AccessibleRole.h"
 #include "ui/TfrmDoalog.h"
 
 #include <QAction>
@@ -71,6 +72,9 @@ TfrmTetris::TfrmTetris(std::unique_ptr<RandomSource> random, QWidget *parent)
             [this] { imWell->fill(TetrisCells::Background); });
     connect(&m_game, &TetrisGame::nextFigureMade, this, &TfrmTetris::showNextFigure);
     connect(&m_game, &TetrisGame::scoreChanged, edScore, qOverload<int>(&QLabel::setNum));
+    connect(&m_game, &TetrisGame::scoreChanged, pnlWell, [this](int score) {
+        pnlWell->setAccessibleDescription(QStringLiteral("Рахунок: %1").arg(score));
+    });
     connect(&m_game, &TetrisGame::speedChanged, edSpeed, qOverload<int>(&QLabel::setNum));
     connect(&m_game, &TetrisGame::toolbarChanged, this, &TfrmTetris::showToolbar);
     connect(&m_game, &TetrisGame::ended, this, &TfrmTetris::endOfGame);
@@ -116,6 +120,12 @@ void TfrmTetris::buildPictures()
     pnlNext = sunkenPanel(this, {kFieldsLeft, kWellTop}, kNextPanel);
     imNext = new GamePicture(kNextPanel - QSize(2 * kPanelBorder, 2 * kPanelBorder), pnlNext);
     imNext->move(kPanelBorder, kPanelBorder);
+    // The well takes the keys of the game, so it is what a screen reader finds focused: a
+    // picture that tells the score it cannot show.
+    AccessibleRole::set(pnlWell, QAccessible::Graphic);
+    pnlWell->setAccessibleName(QStringLiteral("Ігрове поле"));
+    AccessibleRole::set(pnlNext, QAccessible::Graphic);
+    pnlNext->setAccessibleName(QStringLiteral("Наступна фігура"));
 }
 
 QLabel *TfrmTetris::makeField(const QString &caption, int top)
@@ -187,6 +197,7 @@ void TfrmTetris::gameStopped()
     imNext->fill(face);
     edScore->clear();
     edSpeed->clear();
+    pnlWell->setAccessibleDescription(QString());
 }
 
 // Closing is allowed exactly when "Закрити" is: never while a game is started.

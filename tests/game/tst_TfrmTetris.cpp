@@ -5,6 +5,7 @@
 #include "tests/support/ScriptedRandom.h"
 #include "ui/TfrmDoalog.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
@@ -126,6 +127,36 @@ private slots:
         QCOMPARE(f.game().cell(20, 4), TetrisShapes::colour(kRed));
         QCOMPARE(centreOf(f.imWell, 20, 4), QColor::fromRgb(TetrisShapes::colour(kRed)));
         QCOMPARE(f.game().current().kind, 8);
+    }
+
+    // The well has the focus while a game runs: a screen reader finds a picture there that
+    // tells the score, which follows the game and goes when it stops.
+    void wellReadsAsAPictureWithTheScore_data()
+    {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("no game") << ""
+                                 << "";
+        QTest::newRow("started") << "start"
+                                 << "Рахунок: 0";
+        QTest::newRow("stopped") << "start stop"
+                                 << "";
+    }
+
+    void wellReadsAsAPictureWithTheScore()
+    {
+        QFETCH(QString, moves);
+        QFETCH(QString, description);
+        Window w;
+        for (const QString &move : moves.split(' ', Qt::SkipEmptyParts))
+            w.press(move == "start" ? Qt::Key_F2 : Qt::Key_Delete);
+        QAccessibleInterface *well = QAccessible::queryAccessibleInterface(w.frm.pnlWell);
+        QCOMPARE(well->role(), QAccessible::Graphic);
+        QCOMPARE(well->text(QAccessible::Name), QStringLiteral("Ігрове поле"));
+        QCOMPARE(well->text(QAccessible::Description), description);
+        QAccessibleInterface *next = QAccessible::queryAccessibleInterface(w.frm.pnlNext);
+        QCOMPARE(next->role(), QAccessible::Graphic);
+        QCOMPARE(next->text(QAccessible::Name), QStringLiteral("Наступна фігура"));
     }
 
     void endOfGame()

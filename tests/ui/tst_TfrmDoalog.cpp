@@ -1,5 +1,6 @@
 #include "ui/TfrmDoalog.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,6 +58,25 @@ private slots:
         // The hidden box lies under the button on the right of the two, or under OK.
         QCOMPARE(dialog.edEnter->pos(), QPoint(225, yesNo ? dialog.bYes->y() : dialog.bOk->y()));
         QCOMPARE(dialog.focusWidget(), dialog.edEnter);
+    }
+
+    // A screen reader announces the dialog as an alert under its kind, reads its text, and
+    // finds the focus on a box that reads the same text.
+    void readAsAnAlert_data() { kindLooks_data(); }
+
+    void readAsAnAlert()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, title);
+        const QString text = QStringLiteral("Невірний поштовий індекс!");
+        TfrmDoalog dialog(text, TfrmDoalog::Kind(kind));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&dialog);
+        QCOMPARE(accessible->role(), QAccessible::AlertMessage);
+        QCOMPARE(accessible->text(QAccessible::Name), title);
+        QCOMPARE(accessible->text(QAccessible::Description), text);
+        QCOMPARE(QAccessible::queryAccessibleInterface(dialog.edEnter)->text(QAccessible::Name),
+                 text);
+        QCOMPARE(QAccessible::queryAccessibleInterface(dialog.im)->text(QAccessible::Name), title);
     }
 
     void secondLineGrowsTheDialog()

@@ -162,6 +162,28 @@ private slots:
         QCOMPARE(p.forward(), !refused);
     }
 
+    // Tab through the empty field is judged only when it wipes a recorded code: otherwise the
+    // message would send the focus back each time, and the keyboard could never leave.
+    void emptyPostalCode_data()
+    {
+        QTest::addColumn<QString>("recorded");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("never typed") << "" << false;
+        QTest::newRow("wiped") << "61001" << true;
+    }
+
+    void emptyPostalCode()
+    {
+        QFETCH(QString, recorded);
+        QFETCH(bool, refused);
+        Page p;
+        if (!recorded.isEmpty())
+            p.commit(p.page->Step210edPostIndex, recorded);
+        p.commit(p.page->Step210edPostIndex, QString());
+        QCOMPARE(p.messages, refused ? QStringList{"Невірний поштовий індекс!"} : QStringList{});
+        QVERIFY(p.record("PostIndex").isNull());
+    }
+
     void specialConditions()
     {
         Page p;

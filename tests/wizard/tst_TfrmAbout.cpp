@@ -3,6 +3,7 @@
 #include "data/TDM.h"
 #include "game/widgets/TfrmTetris.h"
 #include "platform/LinkOpener.h"
+#include "tests/support/AccessibleProbe.h"
 #include "tests/support/RecordFixture.h"
 
 #include <QAction>
@@ -136,6 +137,68 @@ private slots:
         QLineEdit *link = regional ? b.frm->hlRegCenter : b.frm->hlPortal;
         QTest::mouseClick(link, Qt::LeftButton);
         QCOMPARE(b.opened, QList<QUrl>{QUrl(url)});
+    }
+
+    void linksOpenByTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("regional");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("url");
+        QTest::newRow("portal, Enter")
+            << false << int(Qt::Key_Return) << "http://www.kado2014.example";
+        QTest::newRow("portal, Space")
+            << false << int(Qt::Key_Space) << "http://www.kado2014.example";
+        QTest::newRow("regional centre, Enter")
+            << true << int(Qt::Key_Return) << "http://www.lviv.rc-kado.example";
+    }
+
+    void linksOpenByTheKeyboard()
+    {
+        QFETCH(bool, regional);
+        QFETCH(int, key);
+        QFETCH(QString, url);
+        AboutBox b("4610100000");
+        QLineEdit *link = regional ? b.frm->hlRegCenter : b.frm->hlPortal;
+        link->setFocus();
+        QTest::keyClick(link, Qt::Key(key));
+        QCOMPARE(b.opened, QList<QUrl>{QUrl(url)});
+        QVERIFY(b.frm->isVisible());
+    }
+
+    void tabGoesRoundAsTheBoxReads_data()
+    {
+        QTest::addColumn<QVariant>("place");
+        QTest::addColumn<QStringList>("chain");
+        QTest::newRow("no place yet")
+            << QVariant() << QStringList{"Закрити", "Інформація", "Портал КАДО"};
+        QTest::newRow("place chosen")
+            << QVariant("4610100000")
+            << QStringList{"Закрити", "Інформація", "Портал КАДО", "Сайт регіонального центру"};
+    }
+
+    void tabGoesRoundAsTheBoxReads()
+    {
+        QFETCH(QVariant, place);
+        QFETCH(QStringList, chain);
+        AboutBox b(place);
+        QCOMPARE(AccessibleProbe::tabChain(b.frm.get()), chain);
+        QCOMPARE(AccessibleProbe::unnamedControls(b.frm.get()).join(", "), QString());
+    }
+
+    void enterOnThePictureOpensTheGame()
+    {
+        AboutBox b;
+        TfrmAbout &f = *b.frm;
+        bool gameShown = false;
+        QTimer::singleShot(0, &f, [&] {
+            auto *game = qobject_cast<TfrmTetris *>(QApplication::activeModalWidget());
+            gameShown = game && game->isVisible();
+            if (game)
+                game->mnuExit->trigger();
+        });
+        f.imInfo->setFocus();
+        QTest::keyClick(f.imInfo, Qt::Key_Return);
+        QVERIFY(gameShown);
     }
 
     void handCursorWhileALinkHasTheFocus()

@@ -1,0 +1,201 @@
+#include "tests/support/AccessibleProbe.h"
+#include "tests/support/WizardFixture.h"
+#include "wizard/SidePanel.h"
+#include "wizard/Step130Page.h"
+#include "wizard/StepList.h"
+
+#include <QTest>
+
+namespace {
+
+const QStringList kStepNames{"СТАРТ",
+                             "Вступ",
+                             "Порядок проведення КАДО",
+                             "Перелік необхідних документів",
+                             "Повідомлення про обробку персональних даних",
+                             "Підтвердження згоди на обробку персональних даних",
+                             "Установлення громадянства",
+                             "Основні реєстраційні дані",
+                             "Адресна та інша інформація",
+                             "Застереження",
+                             "Вибір предметів",
+                             "Друк реєстраційних документів",
+                             "Формування комплекту реєстраційних документів",
+                             "ФІНІШ"};
+
+// Brings the wizard to a step: along the general path, or through refused consent for the
+// steps only that path reaches.
+void bringTo(Wizard &w, int tag)
+{
+    if (tag == 140 || tag == 900) {
+        w.walkTo(130);
+        w.perform("consent:no");
+        w.perform(">");
+        if (tag == 900) {
+            w.perform("confirm:no");
+            w.perform(">");
+        }
+        return;
+    }
+    w.walkTo(tag);
+}
+
+void addStepRows()
+{
+    QTest::addColumn<int>("tag");
+    for (int tag : {100, 110, 115, 120, 130, 140, 150, 200, 210, 220, 230, 300, 310, 900})
+        QTest::addRow("%d", tag) << tag;
+}
+
+} // namespace
+
+class tst_WizardAccessible : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stepListReadsTheStepsWithTheCurrentOneSelected_data() { addStepRows(); }
+
+    void stepListReadsTheStepsWithTheCurrentOneSelected()
+    {
+        QFETCH(int, tag);
+        Wizard w;
+        bringTo(w, tag);
+        QAccessibleInterface *list =
+            QAccessible::queryAccessibleInterface(w.frm->pcLeftSide->grdProcess);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->text(QAccessible::Name),
+                 QStringLiteral("Етапи створення зави-реєстраційної картки"));
+        QStringList names;
+        QStringList selected;
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface *step = list->child(i);
+            QCOMPARE(step->role(), QAccessible::ListItem);
+            names << step->text(QAccessible::Name);
+            if (step->state().selected)
+                selected << names.last();
+        }
+        QCOMPARE(names, kStepNames);
+        QCOMPARE(selected, QStringList{w.dm.mdProcess.value("PageName").toString()});
+        QCOMPARE(w.dm.mdProcess.value("PageTag").toInt(), tag);
+    }
+
+    void everyControlTheKeyboardReachesHasAName_data() { addStepRows(); }
+
+    void everyControlTheKeyboardReachesHasAName()
+    {
+        QFETCH(int, tag);
+        Wizard w;
+        bringTo(w, tag);
+        QCOMPARE(AccessibleProbe::unnamedControls(w.frm.get()).join(", "), QString());
+    }
+    // A step whose entry focuses nothing must give the keyboard to the step, not leave it on
+    // a button far away: on the exit button, say, where Enter would end the program.
+    void focusGoesToTheStep_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("consent refused: the confirmation has no answer yet")
+            << "consent:no"
+            << "Надаю згоду на обробку персональних даних. Продовжити реєстрацію";
+        QTest::newRow("consent given: the citizenship has no answer yet") << "consent:yes"
+                                                                          << "Так";
+    }
+
+    void focusGoesToTheStep()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, focused);
+        Wizard w;
+        bringTo(w, 130);
+        w.perform(answer);
+        QApplication::setActiveWindow(w.frm.get());
+        w.frm->btnExit->setFocus();
+        w.frm->NavigateButtonClick(w.frm->btnForward);
+        QCOMPARE(AccessibleProbe::nameOf(QApplication::focusWidget()), focused);
+    }
+
+    // Tab goes round as the window reads: the side panel, the page top to bottom, then the
+    // button bar from left to right. Only what can be used is visited: a group of radio
+    // buttons once, disabled editors not at all.
+    void tabFollowsTheReadingOrder_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<QStringList>("page");
+        QTest::addColumn<QStringList>("buttons");
+        const QStringList back{"Вихід", "Про програму", "Повернутись"};
+        const QStringList both = back + QStringList{"Далі"};
+        QTest::newRow("100") << 100 << "" << QStringList{}
+                             << QStringList{"Вихід", "Про програму", "СТАРТ"};
+        QTest::newRow("115") << 115 << ""
+                             << QStringList{"Порядок проведення КАДО",
+                                            "Із Порядком проведення КАДО в 2014 році ознайомився"}
+                             << back;
+        QTest::newRow("130") << 130 << "consent:yes" << QStringList{"Так"} << both;
+        QTest::newRow("210 unanswered")
+            << 210 << ""
+            << QStringList{"Вибрати назву адміністративно-територіальної одиниці",
+                           "Поштовий індекс", "Тип вулиці", "Ні", "Ні"}
+            << back;
+        QTest::newRow("210 answered")
+            << 210 << "address"
+            << QStringList{"Вибрати назву адміністративно-територіальної одиниці",
+                           "Поштовий індекс",
+                           "Тип вулиці",
+                           "Назва вулиці",
+                           "№ будинку, корпус (якщо є)",
+                           "№ квартири",
+                           "Ні",
+                           "Ні"}
+            << both;
+        QStringList subjects{"Українська мова і література",
+                             "Історія України",
+                             "Математика",
+                             "Всесвітня історія",
+                             "Фізика",
+                             "Хімія",
+                             "Біологія",
+                             "Географія",
+                             "Світова література",
+                             "Російська мова",
+                             "Англійська мова",
+                             "Французька мова",
+                             "Німецька мова",
+                             "Іспанська мова"};
+        QTest::newRow("230") << 230 << "" << subjects << back;
+        QTest::newRow("230 with languages")
+            << 230 << "history literature"
+            << subjects
+                   + QStringList{"Історія України: мова складання тесту",
+                                 "Світова література: мова складання тесту"}
+            << both;
+        QTest::newRow("300") << 300 << "" << QStringList{"Друк документів"} << back;
+        QTest::newRow("900") << 900 << "" << QStringList{}
+                             << QStringList{"Вихід", "Про програму", "ФІНІШ"};
+    }
+
+    void tabFollowsTheReadingOrder()
+    {
+        QFETCH(int, tag);
+        QFETCH(QString, answers);
+        QFETCH(QStringList, page);
+        QFETCH(QStringList, buttons);
+        Wizard w;
+        bringTo(w, tag);
+        for (const QString &answer : answers.split(' ', Qt::SkipEmptyParts)) {
+            if (answer == "history")
+                w.frm->tsStep230->checkBox(2)->click();
+            else if (answer == "literature")
+                w.frm->tsStep230->checkBox(17)->click();
+            else
+                w.perform(answer);
+        }
+        const QString sidePanel = "Етапи створення зави-реєстраційної картки";
+        const QStringList chain = AccessibleProbe::tabChain(w.frm.get());
+        QCOMPARE(AccessibleProbe::fromFirst(chain, sidePanel).join(" | "),
+                 (QStringList{sidePanel} + page + buttons).join(" | "));
+    }
+};
+
+QTEST_MAIN(tst_WizardAccessible)
+#include "tst_WizardAccessible.moc"
