@@ -111,7 +111,7 @@ private slots:
         QTest::newRow("regulations") << "rptKADOState"
                                      << ":/texts/regulations.html" << true << 3 << false;
         QTest::newRow("diseases") << "rptSickList"
-                                  << ":/templates/sicklist.html" << false << 2 << false;
+                                  << ":/templates/sicklist.html" << false << 5 << false;
         QTest::newRow("admission") << "rptUmoviVstup"
                                    << ":/templates/umovivstup.html" << false << 10 << true;
         QTest::newRow("law") << "rptZahist"
