@@ -170,13 +170,14 @@ class Walk:
         self.choose(self.frame, "Укажіть тип документа", "паспорт")
         self.text("Уведіть номер контактного телефону", CANDIDATE["Phones"])
         self.choose(self.frame, "Здійсніть вибір мови", "<<перекладу не потребую>>")
-        # Under Xvfb the category list shows its first row as it takes the focus empty, but
-        # neither drops down nor takes that row; one row down and back up takes it.
-        category = bus.tab_to(self.frame, "combo box", "Укажіть категорію")
-        bus.key("Down")
-        bus.key("Up")
-        if not self.kado.wait_for(lambda: bus.name_of(category) == CATEGORY, 5):
-            raise AssertionError("category %r chosen" % bus.name_of(category))
+        # Entering the category list empty opens it on the school graduates' category; closing
+        # it there hands the keyboard to the establishment's button.
+        bus.key("Tab")
+        if not self.kado.wait_for(lambda: self.focus_is("list item", CATEGORY), 5):
+            raise AssertionError("the category list did not open on %r" % CATEGORY)
+        bus.key("Return")
+        if not self.kado.wait_for(lambda: self.focus_is("push button", "Вибрати"), 5):
+            raise AssertionError("the keyboard did not go on to the establishment's button")
         bus.press(self.button("Вибрати: навчальний заклад"))
         self.choose_school()
         self.shot("200")
@@ -199,6 +200,11 @@ class Walk:
         self.shot("200-school-picker")
         bus.press(self.button("Обрати", within=picker))
         self.kado.gone(picker)
+
+    def focus_is(self, role, name):
+        """Whether the control with the keyboard has that role and a name starting so."""
+        at = bus.focused(self.frame)
+        return at is not None and bus.role_of(at) == role and bus.name_of(at).startswith(name)
 
     @staticmethod
     def current_row(rows, part):
