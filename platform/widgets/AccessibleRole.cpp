@@ -15,8 +15,9 @@ QHash<const QObject *, QAccessible::Role> &roles()
 QAccessibleInterface *withRole(const QString &, QObject *object)
 {
     const auto found = roles().constFind(object);
-    return found == roles().cend() ? nullptr
-                                   : new QAccessibleWidget(static_cast<QWidget *>(object), *found);
+    // A widget is still asked for while it is being destroyed; past its widget part it is none.
+    auto *widget = qobject_cast<QWidget *>(object);
+    return found == roles().cend() || !widget ? nullptr : new QAccessibleWidget(widget, *found);
 }
 
 } // namespace

@@ -296,9 +296,12 @@ void RowInterface::doAction(const QString &name)
 QAccessibleInterface *exposedRows(const QString &, QObject *object)
 {
     const auto found = exposures().constFind(object);
-    if (found == exposures().cend())
+    // A view being destroyed is asked for too, when its widget part hides: by then it is no
+    // longer a view, and Qt's plain interface will do.
+    auto *view = qobject_cast<QAbstractItemView *>(object);
+    if (found == exposures().cend() || !view)
         return nullptr;
-    return new RowListInterface(static_cast<QAbstractItemView *>(object), *found);
+    return new RowListInterface(view, *found);
 }
 
 } // namespace
