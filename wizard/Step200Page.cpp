@@ -8,6 +8,7 @@
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/MaskedEdit.h"
 #include "ui/TfrmDoalog.h"
+#include "wizard/StepControls.h"
 #include "wizard/TfrmMain.h"
 
 #include <QDateTime>
@@ -25,14 +26,6 @@ const QDate kEarliestBirthDay(1900, 1, 1);
 constexpr int kSchoolCategory = 101;
 constexpr int kPrisonCategory = 104;
 constexpr int kBirthCertificate = 2;
-
-QLabel *makeLabel(const QString &text, QWidget *buddy, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    label->setBuddy(buddy);
-    return label;
-}
 
 // The page holds much text; the grey notes and the establishment's description are set a size
 // smaller so that everything fits without scrolling.
@@ -119,7 +112,7 @@ void Step200Page::buildEditors()
     Step200edRegType->setMaxVisibleItems(20);
     Step200edRegType->showSecondLine(QStringLiteral("RegTypeDesc"), 300);
 
-    Step200lbRegName = makeLabel(
+    Step200lbRegName = makeFieldLabel(
         DM.PrisonEdition != 0
             ? QStringLiteral("Укажіть назву регіону, у якому розташована установа виконання "
                              "покарань:")
@@ -140,20 +133,20 @@ void Step200Page::buildEditors()
         grid->addWidget(makeNote(text, this), row++, 0, 1, 2);
     };
     addRow(Step200lbRegName, Step200edRegion);
-    addRow(makeLabel(QStringLiteral("Зазначте дату Вашого народження (у форматі дд.мм.рррр):"),
+    addRow(makeFieldLabel(QStringLiteral("Зазначте дату Вашого народження (у форматі дд.мм.рррр):"),
                      Step200edBirthDay, this),
            Step200edBirthDay);
-    addRow(makeLabel(QStringLiteral("Укажіть тип документа, що засвідчує особу, на підставі якого "
+    addRow(makeFieldLabel(QStringLiteral("Укажіть тип документа, що засвідчує особу, на підставі якого "
                                     "будете реєструватися:"),
                      Step200edDocType, this),
            Step200edDocType);
-    addRow(makeLabel(QStringLiteral("Уведіть номер контактного телефону:"), Step200edPhones, this),
+    addRow(makeFieldLabel(QStringLiteral("Уведіть номер контактного телефону:"), Step200edPhones, this),
            Step200edPhones);
     addNote(QStringLiteral(
         "Номер слід уводити з кодом оператора/кодом території. Якщо введено кілька номерів, то "
         "ставте між ними крапку з комою «;».  Пам’ятайте! У разі ненадання номера контактного "
         "телефону ми не зможемо оперативно зв’язатися з Вами!"));
-    addRow(makeLabel(QStringLiteral("Здійсніть вибір мови, якою необхідно перекласти "
+    addRow(makeFieldLabel(QStringLiteral("Здійсніть вибір мови, якою необхідно перекласти "
                                     "інформаційний бюлетень:"),
                      Step200edBullLang, this),
            Step200edBullLang);
@@ -162,7 +155,7 @@ void Step200Page::buildEditors()
         "мовою після реєстрації буде розміщено на Вашій інформаційній сторінці на веб-сайті "
         "КАДО."));
     // The categories' names are long: the list takes the whole width under its label.
-    grid->addWidget(makeLabel(QStringLiteral("Укажіть категорію, до якої Ви належите:"),
+    grid->addWidget(makeFieldLabel(QStringLiteral("Укажіть категорію, до якої Ви належите:"),
                               Step200edRegType, this),
                     row++, 0, 1, 2);
     grid->addWidget(Step200edRegType, row++, 0, 1, 2);
@@ -421,14 +414,6 @@ void Step200Page::store(const char *field, const QVariant &value)
 
 void Step200Page::refuse(QLineEdit *editor, const char *field, const QString &message)
 {
-    // Only this field is emptied; the rest of the record stays as it was.
-    {
-        const QSignalBlocker quiet(editor);
-        editor->clear();
-    }
-    store(field, QVariant());
-    ErrorDlg(message);
-    if (editor->isVisible() && editor->isEnabled())
-        editor->setFocus();
+    refuseText(editor, DM.mdStudent, field, message);
     emit answerChanged();
 }

@@ -6,6 +6,7 @@
 #include "platform/widgets/EditorCommit.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "ui/TfrmDoalog.h"
+#include "wizard/StepControls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -31,14 +32,6 @@ QLineEdit *makeEditor(const char *name, const QString &hint, int maxLength, QWid
     editor->setToolTip(hint);
     editor->setMaxLength(maxLength);
     return editor;
-}
-
-QLabel *makeLabel(const QString &text, QWidget *buddy, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setWordWrap(true);
-    label->setBuddy(buddy);
-    return label;
 }
 
 // House and flat numbers are written in capitals, whatever the keyboard gives: the validator
@@ -127,7 +120,7 @@ void Step210Page::buildAddress()
         "Виберіть із довідника необхідні для зазначення Вашого місця проживання дані"));
     Step210btnGetAddress->setAccessibleName(
         QStringLiteral("Вибрати назву адміністративно-територіальної одиниці"));
-    grid->addWidget(makeLabel(QStringLiteral("Назва адміністративно-територіальної одиниці:"),
+    grid->addWidget(makeFieldLabel(QStringLiteral("Назва адміністративно-територіальної одиниці:"),
                               Step210btnGetAddress, Step210gbxAddress),
                     0, 0, 1, 4);
     grid->addWidget(Step210mTerAddress, 1, 0, 1, 3);
@@ -161,7 +154,7 @@ void Step210Page::buildAddress()
     const int columns[] = {0, 1, 2, 0, 1};
     for (int i = 0; i < 5; ++i) {
         const int row = 2 + (i / 3) * 2;
-        grid->addWidget(makeLabel(fields[i].first, fields[i].second, Step210gbxAddress), row,
+        grid->addWidget(makeFieldLabel(fields[i].first, fields[i].second, Step210gbxAddress), row,
                         columns[i]);
         grid->addWidget(fields[i].second, row + 1, columns[i], 1, i == 2 ? 2 : 1);
     }
@@ -204,11 +197,11 @@ void Step210Page::buildUmovi()
     Step210edOtherDate->setPlaceholderText(QStringLiteral("дд.мм.рррр"));
     Step210edOtherDate->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9.]{0,10}")), Step210edOtherDate));
-    Step210lbOtherNum = makeLabel(
+    Step210lbOtherNum = makeFieldLabel(
         QStringLiteral("Номер висновку закладу охорони здоров’я про необхідність створення "
                        "особливих (специфічних) умов"),
         Step210edOtherNum, Step210gbxUmovi);
-    Step210lbOtherDate = makeLabel(QStringLiteral("Дата видачі висновку (у форматі дд.мм.рррр)"),
+    Step210lbOtherDate = makeFieldLabel(QStringLiteral("Дата видачі висновку (у форматі дд.мм.рррр)"),
                                    Step210edOtherDate, Step210gbxUmovi);
     Step210lbUmoviInfo = new QLabel(
         QStringLiteral("Пам’ятайте! У висновку закладу охорони здоров’я мають бути вказані "
@@ -505,13 +498,6 @@ void Step210Page::store(const char *field, const QVariant &value)
 
 void Step210Page::refuse(QLineEdit *editor, const char *field, const QString &message)
 {
-    // Only this field is emptied; the rest of the record stays as it was.
-    {
-        const QSignalBlocker quiet(editor);
-        editor->clear();
-    }
-    store(field, QVariant());
-    ErrorDlg(message);
-    editor->setFocus();
+    refuseText(editor, DM.mdStudent, field, message);
     emit answerChanged();
 }

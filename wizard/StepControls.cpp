@@ -1,5 +1,10 @@
 #include "wizard/StepControls.h"
 
+#include "platform/MemTable.h"
+#include "ui/TfrmDoalog.h"
+
+#include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 
 QFont serifFont(int pixelSize, bool bold)
@@ -19,4 +24,24 @@ QRadioButton *makeRadio(const QString &caption, const char *objectName, const QF
     button->adjustSize();
     button->move(at);
     return button;
+}
+
+QLabel *makeFieldLabel(const QString &text, QWidget *buddy, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    label->setBuddy(buddy);
+    return label;
+}
+
+void refuseText(QLineEdit *editor, MemTable &record, const char *field, const QString &message)
+{
+    {
+        const QSignalBlocker quiet(editor);
+        editor->clear();
+    }
+    record.setValue(QString::fromLatin1(field), QVariant());
+    ErrorDlg(message);
+    if (editor->isVisible() && editor->isEnabled())
+        editor->setFocus();
 }

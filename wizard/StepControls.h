@@ -3,6 +3,9 @@
 #include <QFont>
 #include <QPoint>
 
+class MemTable;
+class QLabel;
+class QLineEdit;
 class QRadioButton;
 class QWidget;
 
@@ -12,3 +15,11 @@ QFont serifFont(int pixelSize, bool bold);
 // A radio button of a step page, sized to its caption and placed where the page wants it.
 QRadioButton *makeRadio(const QString &caption, const char *objectName, const QFont &font,
                         QWidget *parent, QPoint at);
+
+// A wrapped caption that names the editor it describes (its buddy), for the keyboard and for
+// assistive technology.
+QLabel *makeFieldLabel(const QString &text, QWidget *buddy, QWidget *parent);
+
+// A refused text: only its own field is emptied, in the editor and in the record, the message
+// is shown, and the keyboard returns to the editor; the rest of the record stays as it was.
+void refuseText(QLineEdit *editor, MemTable &record, const char *field, const QString &message);
