@@ -9,7 +9,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("kado"));
     QApplication::setApplicationVersion(QStringLiteral(KADO_VERSION));
     // The desktop finds the menu entry, and so the name and icon of the windows, by this name.
-    QApplication::setDesktopFileName(QStringLiteral("ua.kado.Kado"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.Kado"));
     // --help and --version are answered before the application object, which needs a display.
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

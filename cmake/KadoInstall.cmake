@@ -4,7 +4,7 @@
 # build: its texts, pictures, templates and reference tables are compiled into it.
 include(GNUInstallDirs)
 
-set(KADO_APP_ID ua.kado.Kado)
+set(KADO_APP_ID org.example.Kado)
 set(KADO_PACKAGE_FILES ${PROJECT_SOURCE_DIR}/resources/package)
 
 install(TARGETS kado RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -8,10 +8,10 @@ set(CPACK_PACKAGE_CONTACT
     "КАДО 2014 maintainers <maintainers@users.noreply.c-seed-344f3c5a.example>")
 # Shown by apt and the software centres to the people who install it, so in Ukrainian.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "реєстрація для участі в зовнішньому незалежному оцінюванні (КАДО 2014)")
+    "реєстрація для участі в тестуванні КАДО 2014")
 set(CPACK_PACKAGE_DESCRIPTION "\
 Майстер крок за кроком допомагає вступникові заповнити заяву-реєстраційну
-картку учасника зовнішнього незалежного оцінювання без мережі, на одному
+картку учасника тестування КАДО без мережі, на одному
 робочому місці. Програма друкує картку, опис документів та інструкцію
 або зберігає їх у PDF.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

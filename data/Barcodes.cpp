@@ -85,7 +85,8 @@ quint32 TextHash(const QByteArray &bytes)
         }
         return rotateLeft5(h);
     }
-    // Upper-cased one code unit at a time, so the text keeps its length as the original did.
+    // Upper-cased one code unit at a time: QString::toUpper() may lengthen a text (ß becomes
+    // SS), which would change its hash; a single unit always stays one unit.
     for (QChar unit : decodeUtf8ByteWise(bytes))
         h = rotateLeft5(h) ^ unit.toUpper().unicode();
     return h;

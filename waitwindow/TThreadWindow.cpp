@@ -50,8 +50,9 @@ void TThreadWindow::Show()
 {
     m_clock.start();
     // A plain thread: its start and its join are what the thread sanitizer sees, so every
-    // access of the object before and after the thread's life is ordered with it. (Raising its
-    // priority, as the platform this comes from does, changes nothing for normal threads here.)
+    // access of the object before and after the thread's life is ordered with it. (Its priority
+    // is left alone: under the default scheduler a raised priority changes nothing for a normal
+    // thread.)
     m_thread = std::thread([this] {
         run();
         m_finished.store(true, std::memory_order_release);
@@ -159,8 +160,8 @@ void TThreadWindow::drainToEmptyMessage()
 
 bool TThreadWindow::handleOne()
 {
-    // Timer ticks have the lowest priority, as on the platform this comes from: a tick is
-    // made only when no other message waits, so a call from the owner is never starved.
+    // Timer ticks have the lowest priority: a tick is made only when no other message waits,
+    // so a call from the owner is never starved.
     const int timeout = m_timerMs > 0 ? int(qMax<qint64>(0, m_nextTimer - m_clock.elapsed())) : -1;
     std::optional<ThreadMessage> message = m_queue.wait(timeout);
     if (!message) {
@@ -248,7 +249,7 @@ QVariant TThreadWindow::handleProperty(bool set, int property, int sub, const QV
         if (set) {
             const QImage icon = value.value<QImage>();
             if (fIconSize < 0 || sub == 1)
-                fIconSize = 32; // the platform's icon width
+                fIconSize = 32; // a standard large icon, as message boxes show
             // No picture of its own (or an unusable one): the default one at the current size.
             fIcon = icon.isNull() ? WaitWindowPainter::defaultIcon(qMax(fIconSize, 1)) : icon;
             m_dirty = true;

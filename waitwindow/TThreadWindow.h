@@ -13,7 +13,9 @@
 #include <stdexcept>
 #include <thread>
 
-// The error kind of the wait window; its texts are the component's own (Russian).
+// The error kind of the wait window. Its texts are in Russian, like the window's default
+// message: the wait window is a general-purpose part kept apart from the wizard's Ukrainian
+// texts, and the tests match its messages word for word.
 class EThreadWindow : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -141,6 +141,32 @@ private slots:
         QCOMPARE(t->lookup(key, keyValue, field), expected);
     }
 
+    // The documents address a centre by one of these forms ("Директорові … центру КАДО", the
+    // inventory's recipient, the sheet's address), so each names the campaign last.
+    void regionalCentreNamesEndWithTheCampaign_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("full name") << "RCName";
+        QTest::newRow("full name, genitive") << "RCNameR";
+        QTest::newRow("short name") << "RCShort";
+        QTest::newRow("short name, genitive") << "RCShortR";
+    }
+
+    void regionalCentreNamesEndWithTheCampaign()
+    {
+        QFETCH(QString, field);
+        TDM dm;
+        MemTable &centres = dm.mdRegCenters;
+        centres.open();
+        QVERIFY(centres.recordCount() > 0);
+        for (centres.first(); !centres.eof(); centres.next()) {
+            const QString name = centres.value(field).toString();
+            const QString row =
+                QString("centre %1: \"%2\"").arg(centres.value("RCID").toString(), name);
+            QVERIFY2(name.endsWith(QString("КАДО")), qPrintable(row));
+        }
+    }
+
     void stepTextsAreLoaded()
     {
         TDM dm;

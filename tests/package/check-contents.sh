@@ -35,14 +35,14 @@ trap 'rm -rf "$root"' EXIT
 dpkg-deb --extract "$deb" "$root"
 files=(
     usr/bin/kado
-    usr/share/applications/ua.kado.Kado.desktop
-    usr/share/metainfo/ua.kado.Kado.metainfo.xml
+    usr/share/applications/org.example.Kado.desktop
+    usr/share/metainfo/org.example.Kado.metainfo.xml
     usr/share/doc/kado/copyright
     usr/share/doc/kado/changelog.gz
     usr/share/man/man1/kado.1.gz
 )
 for size in 16 22 24 32 48 64 128; do
-    files+=("usr/share/icons/hicolor/${size}x${size}/apps/ua.kado.Kado.png")
+    files+=("usr/share/icons/hicolor/${size}x${size}/apps/org.example.Kado.png")
 done
 for file in "${files[@]}"; do
     [ -f "$root/$file" ] || fail "the package lacks /$file"
@@ -50,17 +50,17 @@ done
 [ -x "$root/usr/bin/kado" ] || fail "/usr/bin/kado is not executable"
 
 # An icon must be as large as the folder that holds it says: the icon theme trusts the folder.
-for icon in "$root"/usr/share/icons/hicolor/*/apps/ua.kado.Kado.png; do
+for icon in "$root"/usr/share/icons/hicolor/*/apps/org.example.Kado.png; do
     folder="$(basename "$(dirname "$(dirname "$icon")")")"
     read -r width height < <(od -An -tu4 --endian=big -j16 -N8 "$icon")
     [ "${width}x${height}" = "$folder" ] || fail "$folder icon is ${width}x${height}"
 done
 
-desktop-file-validate "$root/usr/share/applications/ua.kado.Kado.desktop" \
+desktop-file-validate "$root/usr/share/applications/org.example.Kado.desktop" \
     || fail "desktop-file-validate"
-appstreamcli validate --no-net "$root/usr/share/metainfo/ua.kado.Kado.metainfo.xml" \
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.Kado.metainfo.xml" \
     || fail "appstreamcli validate"
-grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/ua.kado.Kado.metainfo.xml" \
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/org.example.Kado.metainfo.xml" \
     || fail "the AppStream release is not $version"
 
 # A search path into the build tree would make the program work only beside its build.
