@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Startup.h"
+#include "ui/KadoApplication.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -18,6 +19,6 @@ int main(int argc, char *argv[])
     if (const std::optional<int> code = CommandLine::answer(arguments, out))
         return *code;
 
-    QApplication app(argc, argv);
+    KadoApplication app(argc, argv);
     return Startup::run(app);
 }

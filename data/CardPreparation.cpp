@@ -3,6 +3,10 @@
 
 void TDM::PrepareRegCard()
 {
+    // Every row the card prints is found again from the record's keys, whatever the steps and
+    // pickers left the tables standing on.
+    LocateRegCenter();
+    LocateUmovi();
     mdDocTypes.locate(QStringLiteral("DocTypeID"), mdStudent.value(QStringLiteral("DocType")));
     mdStudyLangs.locate(QStringLiteral("LangID"), mdStudent.value(QStringLiteral("BullLang")));
     GetSelectedSubjs();

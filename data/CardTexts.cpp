@@ -29,19 +29,24 @@ void TDM::GetFullAddress()
     if (!street.isEmpty())
         street[0] = street[0].toUpper();
     const int streetType = mdStudent.value(QStringLiteral("StreetType")).toInt();
-    mdStreetTypes.locate(QStringLiteral("StTypeID"), streetType);
 
     QString address;
     if (streetType != 0)
-        address = mdStreetTypes.value(QStringLiteral("StTypeShort")).toString() + QLatin1Char(' ')
-                  + street;
+        address = mdStreetTypes
+                      .lookupAnyRow(QStringLiteral("StTypeID"), streetType,
+                                    QStringLiteral("StTypeShort"))
+                      .toString()
+                  + QLatin1Char(' ') + street;
     const QString house = trimmed(mdStudent, "HouseNum");
     const QString flat = trimmed(mdStudent, "FlatNum");
     appendPart(address, QStringLiteral("буд."), house);
     appendPart(address, QStringLiteral("кв."), flat);
 
-    mdKOATUU.locate(QStringLiteral("TerID"), mdStudent.value(QStringLiteral("TerPlace")));
-    const QString territory = mdKOATUU.value(QStringLiteral("TerAddress")).toString();
+    const QString territory =
+        mdKOATUU
+            .lookupAnyRow(QStringLiteral("TerID"), mdStudent.value(QStringLiteral("TerPlace")),
+                          QStringLiteral("TerAddress"))
+            .toString();
     address = address.isEmpty() ? territory : address + QStringLiteral(", ") + territory;
     const QVariant postIndex = mdStudent.value(QStringLiteral("PostIndex"));
     // Without a postal code the address is left empty rather than printed half-made.
@@ -60,7 +65,10 @@ void TDM::GetFullSchool()
     switch (mdStudent.value(QStringLiteral("RegType")).toInt()) {
     case 101:
     case 104:
-        info = mdSchools.value(QStringLiteral("FullInfo")).toString();
+        info = mdSchools
+                   .lookupAnyRow(QStringLiteral("EOID"), mdStudent.value(QStringLiteral("SCID")),
+                                 QStringLiteral("FullInfo"))
+                   .toString();
         break;
     case 102:
         info = QStringLiteral("Закінчую професійно-технічний навчальний заклад у %1 році.")

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QListView>
+#include <QSortFilterProxyModel>
 #include <QVBoxLayout>
 
 SchoolList::SchoolList(MemTable &schools, QWidget *parent)
@@ -13,6 +14,10 @@ SchoolList::SchoolList(MemTable &schools, QWidget *parent)
 {
     setObjectName(QStringLiteral("grdSchools"));
     m_rows = new TableListModel(schools, this);
+    m_shown = new QSortFilterProxyModel(this);
+    m_shown->setSourceModel(m_rows);
+    m_shown->setFilterKeyColumn(nameColumn());
+    m_shown->setFilterCaseSensitivity(Qt::CaseInsensitive);
 
     edFilter = new QLineEdit(this);
     edFilter->setObjectName(QStringLiteral("edFilter"));
@@ -23,14 +28,14 @@ SchoolList::SchoolList(MemTable &schools, QWidget *parent)
 
     viewSchools = new QListView(this);
     viewSchools->setObjectName(QStringLiteral("viewSchools"));
-    viewSchools->setModel(m_rows);
+    viewSchools->setModel(m_shown);
     viewSchools->setModelColumn(nameColumn());
     viewSchools->setEditTriggers(QAbstractItemView::NoEditTriggers);
     viewSchools->setWordWrap(true);
     viewSchools->setUniformItemSizes(false);
     viewSchools->setResizeMode(QListView::Adjust);
     viewSchools->setAlternatingRowColors(true);
-    // A screen reader reads the establishments' names and skips the rows the filter row hides.
+    // A screen reader reads the establishments' names, those the filter row shows.
     RowsAccessible::expose(viewSchools, nameColumn(), QAccessible::List);
 
     auto *layout = new QVBoxLayout(this);
@@ -42,12 +47,9 @@ SchoolList::SchoolList(MemTable &schools, QWidget *parent)
     connect(edFilter, &QLineEdit::textChanged, this, &SchoolList::applyFilterRow);
     connect(viewSchools->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &SchoolList::onCurrentChanged);
-    // A refilter of the table rebuilds the rows: the filter row applies to the new ones, and
-    // the list keeps standing on the table's row.
-    connect(m_rows, &QAbstractItemModel::modelReset, this, [this] {
-        applyFilterRow();
-        showTableRow();
-    });
+    // A refilter of the table rebuilds the rows; the proxy applies the filter row to the new
+    // ones, and the list keeps standing on the table's row.
+    connect(m_shown, &QAbstractItemModel::modelReset, this, &SchoolList::standOnTableRowOrFirst);
 }
 
 int SchoolList::nameColumn() const
@@ -64,9 +66,8 @@ void SchoolList::setCaption(const QString &caption)
 void SchoolList::showTableRow()
 {
     const int row = m_schools.recNo();
-    const QModelIndex current = row >= 0 && !viewSchools->isRowHidden(row)
-                                    ? m_rows->index(row, nameColumn())
-                                    : QModelIndex();
+    const QModelIndex current =
+        row >= 0 ? m_shown->mapFromSource(m_rows->index(row, nameColumn())) : QModelIndex();
     viewSchools->setCurrentIndex(current);
     if (current.isValid())
         viewSchools->scrollTo(current);
@@ -74,35 +75,29 @@ void SchoolList::showTableRow()
 
 QVariant SchoolList::currentKey() const
 {
-    const QModelIndex current = viewSchools->currentIndex();
-    if (!current.isValid() || viewSchools->isRowHidden(current.row()))
+    const QModelIndex current = m_shown->mapToSource(viewSchools->currentIndex());
+    if (!current.isValid())
         return {};
-    return m_rows->data(m_rows->index(current.row(), m_rows->fieldColumn(QStringLiteral("EOID"))));
+    return m_rows->data(current.siblingAtColumn(m_rows->fieldColumn(QStringLiteral("EOID"))));
 }
 
 void SchoolList::onCurrentChanged(const QModelIndex &current)
 {
-    if (current.isValid())
-        m_schools.moveTo(current.row());
+    const QModelIndex row = m_shown->mapToSource(current);
+    if (row.isValid())
+        m_schools.moveTo(row.row());
 }
 
 void SchoolList::applyFilterRow()
 {
-    // The filter row only hides rows of the view; the table keeps every row its filter passes.
-    const QString typed = edFilter->text();
-    int firstShown = -1;
-    for (int row = 0; row < m_rows->rowCount(); ++row) {
-        const bool shown = typed.isEmpty()
-                           || m_rows->data(m_rows->index(row, nameColumn()))
-                                  .toString()
-                                  .contains(typed, Qt::CaseInsensitive);
-        viewSchools->setRowHidden(row, !shown);
-        if (shown && firstShown < 0)
-            firstShown = row;
-    }
+    m_shown->setFilterFixedString(edFilter->text());
+    standOnTableRowOrFirst();
+}
+
+void SchoolList::standOnTableRowOrFirst()
+{
     // The list stands on the table's row while it is shown, else on the first row shown.
-    const QModelIndex current = viewSchools->currentIndex();
-    if (!current.isValid() || viewSchools->isRowHidden(current.row()))
-        viewSchools->setCurrentIndex(firstShown < 0 ? QModelIndex()
-                                                    : m_rows->index(firstShown, nameColumn()));
+    showTableRow();
+    if (!viewSchools->currentIndex().isValid() && m_shown->rowCount() > 0)
+        viewSchools->setCurrentIndex(m_shown->index(0, nameColumn()));
 }

@@ -5,13 +5,15 @@
 class MemTable;
 class QLineEdit;
 class QListView;
+class QSortFilterProxyModel;
 class TableListModel;
 
 // The establishment list of the school picker: one column of names, each row as high as its
 // name needs, and a filter row above it that narrows the rows shown to the names containing the
-// typed text, in any letter case, on every keystroke. The filter row narrows the view only: the
-// table's own filter decides which establishments are there at all. The list's current row is
-// the table's current row.
+// typed text, in any letter case, on every keystroke. The filter row narrows the view only (a
+// proxy model between the table and the view): the table's own filter decides which
+// establishments are there at all. The list's current row is the table's current row, and the
+// list never stands on a row the filter row hides.
 class SchoolList final : public QWidget {
     Q_OBJECT
 
@@ -30,8 +32,10 @@ public:
 private:
     void onCurrentChanged(const QModelIndex &current);
     void applyFilterRow();
+    void standOnTableRowOrFirst();
     int nameColumn() const;
 
     MemTable &m_schools;
     TableListModel *m_rows = nullptr;
+    QSortFilterProxyModel *m_shown = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "data/TDM.h"
 #include "pickers/BusyScopes.h"
+#include "pickers/PickerRestore.h"
 #include "pickers/UnitTree.h"
 #include "platform/TableTreeModel.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -23,10 +24,12 @@ bool usableRegion(const QString &regId)
 QVariant TfrmAddress::GetAddress(TDM &dm, QWidget *owner, const QVariant &AValue,
                                  const QString &ARegID)
 {
+    PickerRestore before(dm);
     TfrmAddress form(dm, owner);
     form.prepare(AValue, ARegID);
     if (!form.runChosen())
         return AValue;
+    before.keep();
     return dm.mdKOATUU.isEmpty() ? QVariant() : dm.mdKOATUU.value(QStringLiteral("TerID"));
 }
 

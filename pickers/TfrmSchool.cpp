@@ -2,6 +2,7 @@
 
 #include "data/TDM.h"
 #include "pickers/BusyScopes.h"
+#include "pickers/PickerRestore.h"
 #include "pickers/SchoolList.h"
 #include "pickers/UnitTree.h"
 #include "platform/TableTreeModel.h"
@@ -29,12 +30,14 @@ public:
 QVariant TfrmSchool::GetSchool(TDM &dm, QWidget *owner, const QVariant &AValue,
                                const QString &ARegID, bool IsPrison)
 {
+    PickerRestore before(dm);
     TfrmSchool form(dm, owner);
     form.prepare(AValue, ARegID);
     if (IsPrison)
         form.setPrisonCaptions();
     if (!form.runChosen())
         return AValue;
+    before.keep();
     return form.grdSchools->currentKey();
 }
 

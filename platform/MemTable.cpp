@@ -1,5 +1,7 @@
 #include "platform/MemTable.h"
 
+#include "platform/PrintableText.h"
+
 #include <QDate>
 #include <QDateTime>
 
@@ -297,6 +299,28 @@ QVariant MemTable::lookup(const QString &keyField, const QVariant &key,
     return {};
 }
 
+QVariant MemTable::lookupAnyRow(const QString &keyField, const QVariant &key,
+                               const QString &resultField) const
+{
+    requireActive();
+    const int keyIdx = requireField(keyField);
+    const int resultIdx = requireField(resultField);
+    const QVariant wanted = toFieldValue(m_fields[keyIdx], key);
+    if (wanted.isNull())
+        return {};
+    if (m_indexedFields.contains(keyIdx)) {
+        rebuildIndexes();
+        for (int raw : m_indexes[keyIdx].value(wanted.toString()))
+            if (rowMatches(raw, {keyIdx}, {wanted}))
+                return cellValue(raw, resultIdx);
+        return {};
+    }
+    for (int raw = 0; raw < m_rows.size(); ++raw)
+        if (rowMatches(raw, {keyIdx}, {wanted}))
+            return cellValue(raw, resultIdx);
+    return {};
+}
+
 void MemTable::setOnFilterRecord(RecordFilter filter)
 {
     m_filter = std::move(filter);
@@ -416,7 +440,8 @@ QVariant MemTable::toFieldValue(const FieldDef &field, const QVariant &value)
         return date.isValid() ? QVariant(date) : QVariant();
     }
     case FieldType::String:
-        return field.size > 0 ? value.toString().left(field.size) : value.toString();
+        return field.size > 0 ? PrintableText::leftCharacters(value.toString(), field.size)
+                              : value.toString();
     case FieldType::Guid:
         return value.toString().left(38);
     case FieldType::Blob:

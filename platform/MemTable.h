@@ -76,6 +76,11 @@ public:
     bool locate(const QString &fieldName, const QVariant &value);
     bool locate(const QStringList &fieldNames, const QVariantList &values);
     QVariant lookup(const QString &keyField, const QVariant &key, const QString &resultField) const;
+    // The same by key whatever the record filter shows and wherever the cursor stands, stored or
+    // calculated: what a document prints is read this way, because windows refilter and move
+    // the shared tables for their own display.
+    QVariant lookupAnyRow(const QString &keyField, const QVariant &key,
+                          const QString &resultField) const;
 
     void setOnCalcFields(CalcField calc) { m_calc = std::move(calc); }
     void setOnFilterRecord(RecordFilter filter);

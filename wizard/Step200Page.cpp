@@ -1,13 +1,14 @@
 #include "wizard/Step200Page.h"
 
+#include "data/PhoneNumbers.h"
 #include "data/TDM.h"
 #include "pickers/BusyScopes.h"
 #include "pickers/TfrmSchool.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/EditorCommit.h"
 #include "platform/widgets/LookupComboBox.h"
-#include "platform/widgets/MaskedEdit.h"
 #include "ui/TfrmDoalog.h"
+#include "wizard/PhoneValidator.h"
 #include "wizard/StepControls.h"
 #include "wizard/TfrmMain.h"
 
@@ -22,6 +23,12 @@
 namespace {
 
 const QString kNotChosen = QStringLiteral("<Не визначено>");
+const QString kPhoneCharactersRemoved = QStringLiteral(
+    "Неправильно введена інформація!\nНомер телефону може містити лише цифри; кілька номерів "
+    "розділяйте крапкою з комою «;». Інші символи вилучено.");
+const QString kPhonesCut =
+    QStringLiteral("Перелік номерів задовгий: поле вміщує не більше 26 знаків, тому залишено "
+                   "лише номери, що вмістилися.");
 const QDate kEarliestBirthDay(1900, 1, 1);
 constexpr int kSchoolCategory = 101;
 constexpr int kPrisonCategory = 104;
@@ -98,9 +105,11 @@ void Step200Page::buildEditors()
     Step200edDocType->setObjectName(QStringLiteral("Step200edDocType"));
     Step200edDocType->setToolTip(QStringLiteral("Виберіть із списку тип реєстраційного документа"));
 
-    Step200edPhones = new MaskedEdit(QStringLiteral("[0-9;]{5,26}"), this);
+    Step200edPhones = new QLineEdit(this);
     Step200edPhones->setObjectName(QStringLiteral("Step200edPhones"));
-    Step200edPhones->setMaxLength(26);
+    PhoneValidator::install(Step200edPhones, [](PhoneValidator::Loss loss) {
+        ErrorDlg(loss == PhoneValidator::Loss::NumbersCut ? kPhonesCut : kPhoneCharactersRemoved);
+    });
 
     Step200edBullLang = new LookupComboBox(DM.mdStudyLangs, QStringLiteral("LangID"),
                                            QStringLiteral("LangName"), this);
@@ -226,9 +235,10 @@ StepVerdict Step200Page::Step200CheckEditorsState()
     const MemTable &record = DM.mdStudent;
     const QDate birthDay = record.value(QStringLiteral("BirthDay")).toDate();
     const QVariant docType = record.value(QStringLiteral("DocType"));
-    // No birth date counts as earlier than any: a certificate needs a date that allows it.
-    if (!docType.isNull() && docType.toInt() == kBirthCertificate
-        && (!birthDay.isValid() || birthDay <= DM.BirthCertificateLimit)) {
+    // The certificate is judged against a birth date once there is one: a mistyped date is
+    // refused on its own and does not cost the document type chosen before it.
+    if (!docType.isNull() && docType.toInt() == kBirthCertificate && birthDay.isValid()
+        && birthDay <= DM.BirthCertificateLimit) {
         ErrorDlg(QStringLiteral("На жаль, Ви не можете використовувати свідоцтво для реєстрації!"));
         Step200edDocType->setKeyValue(QVariant());
         store("DocType", QVariant());
@@ -271,7 +281,7 @@ void Step200Page::Step200edBirthDayPropertiesValidate()
 void Step200Page::Step200edPhonesPropertiesValidate()
 {
     const QString phones = Step200edPhones->text();
-    if (!phones.isEmpty() && !Step200edPhones->isComplete()) {
+    if (!phones.isEmpty() && !PhoneNumbers::isAcceptable(phones)) {
         refuse(Step200edPhones, "Phones",
                QStringLiteral("Неправильно введена інформація!\nТелефонний номер не може бути "
                               "менше 5-ти знаків."));
@@ -367,7 +377,11 @@ void Step200Page::Step200btnGetSchoolClick()
 void Step200Page::takeInstitutionRegion()
 {
     DM.KOATUUTopLevels = false;
-    DM.KOATUURegion = DM.mdSchools.value(QStringLiteral("TerPlace")).toString().left(2);
+    DM.KOATUURegion = DM.mdSchools
+                          .lookupAnyRow(QStringLiteral("EOID"), DM.mdStudent.value("SCID"),
+                                        QStringLiteral("TerPlace"))
+                          .toString()
+                          .left(2);
     const TableControlsDisabled quiet(DM.mdKOATUU);
     DM.mdKOATUU.setFiltered(false);
     DM.mdKOATUU.setFiltered(true);
@@ -379,10 +393,10 @@ void Step200Page::Step200edSCIDPropertiesEditValueChanged(const QVariant &establ
     if (establishment.isNull()) {
         Step200mSchool->setText(kNotChosen);
     } else {
-        // The picker leaves the table on the chosen row; anything else finds it again.
-        if (DM.mdSchools.value(QStringLiteral("EOID")) != establishment)
-            DM.mdSchools.locate(QStringLiteral("EOID"), establishment);
-        Step200mSchool->setText(withLineBreaks(DM.mdSchools.value(QStringLiteral("FullInfo")).toString()));
+        Step200mSchool->setText(withLineBreaks(
+            DM.mdSchools
+                .lookupAnyRow(QStringLiteral("EOID"), establishment, QStringLiteral("FullInfo"))
+                .toString()));
     }
     DM.GetRegNum();
     emit answerChanged();

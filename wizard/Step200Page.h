@@ -7,7 +7,6 @@
 
 class DateEdit;
 class LookupComboBox;
-class MaskedEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -37,7 +36,7 @@ public:
     LookupComboBox *Step200edRegion = nullptr;
     DateEdit *Step200edBirthDay = nullptr;
     LookupComboBox *Step200edDocType = nullptr;
-    MaskedEdit *Step200edPhones = nullptr;
+    QLineEdit *Step200edPhones = nullptr;
     LookupComboBox *Step200edBullLang = nullptr;
     LookupComboBox *Step200edRegType = nullptr;
     QGroupBox *gbxEOInfo = nullptr;

@@ -2,9 +2,10 @@
 
 #include "data/TDM.h"
 #include "pickers/TfrmAddress.h"
-#include "platform/DateFormat.h"
+#include "platform/widgets/DateEdit.h"
 #include "platform/widgets/EditorCommit.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/PrintableTextValidator.h"
 #include "ui/TfrmDoalog.h"
 #include "wizard/StepControls.h"
 
@@ -19,11 +20,13 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
-#include <QValidator>
 
 namespace {
 
 const QString kNoPlace = QStringLiteral("<Не визначено>");
+const QString kUnprintableRemoved =
+    QStringLiteral("Неправильно введена інформація!\nУ цьому полі можна вводити лише літери, "
+                   "цифри, пробіли та розділові знаки; інші символи вилучено.");
 
 QLineEdit *makeEditor(const char *name, const QString &hint, int maxLength, QWidget *parent)
 {
@@ -32,23 +35,6 @@ QLineEdit *makeEditor(const char *name, const QString &hint, int maxLength, QWid
     editor->setToolTip(hint);
     editor->setMaxLength(maxLength);
     return editor;
-}
-
-// House and flat numbers are written in capitals, whatever the keyboard gives: the validator
-// turns every letter typed or pasted to upper case before the editor takes it.
-class UpperCaseValidator final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
-
-void forceUpperCase(QLineEdit *editor)
-{
-    editor->setValidator(new UpperCaseValidator(editor));
 }
 
 // A group whose header wraps onto as many lines as it needs: a group box's own title is one
@@ -143,8 +129,10 @@ void Step210Page::buildAddress()
                                    Step210gbxAddress);
     Step210edFlatNum = makeEditor("Step210edFlatNum", QStringLiteral("Уведіть номер квартири"), 10,
                                   Step210gbxAddress);
-    forceUpperCase(Step210edHouseNum);
-    forceUpperCase(Step210edFlatNum);
+    // House and flat numbers are written in capitals, whatever the keyboard gives.
+    keepPrintable(Step210edStreetName, 50, PrintableTextValidator::LetterCase::AsTyped);
+    keepPrintable(Step210edHouseNum, 20, PrintableTextValidator::LetterCase::Upper);
+    keepPrintable(Step210edFlatNum, 10, PrintableTextValidator::LetterCase::Upper);
     const std::pair<QString, QWidget *> fields[] = {
         {QStringLiteral("Поштовий індекс"), Step210edPostIndex},
         {QStringLiteral("Тип вулиці"), Step210edStreetType},
@@ -193,10 +181,9 @@ void Step210Page::buildUmovi()
     answer->addButton(Step210rbtHaveConclusion);
 
     Step210edOtherNum = makeEditor("Step210edOtherNum", QString(), 50, Step210gbxUmovi);
-    Step210edOtherDate = makeEditor("Step210edOtherDate", QString(), 10, Step210gbxUmovi);
-    Step210edOtherDate->setPlaceholderText(QStringLiteral("дд.мм.рррр"));
-    Step210edOtherDate->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9.]{0,10}")), Step210edOtherDate));
+    keepPrintable(Step210edOtherNum, 50, PrintableTextValidator::LetterCase::AsTyped);
+    Step210edOtherDate = new DateEdit(Step210gbxUmovi);
+    Step210edOtherDate->setObjectName(QStringLiteral("Step210edOtherDate"));
     Step210lbOtherNum = makeFieldLabel(
         QStringLiteral("Номер висновку закладу охорони здоров’я про необхідність створення "
                        "особливих (специфічних) умов"),
@@ -359,9 +346,7 @@ void Step210Page::takeAddressOf(const MemTable &institution)
         return institution.value(QString::fromLatin1(field));
     };
     const QVariant place = value("TerPlace");
-    DM.mdKOATUU.locate(QStringLiteral("TerID"), place);
-    const QString address =
-        DM.mdKOATUU.lookup(QStringLiteral("TerID"), place, QStringLiteral("TerAddress")).toString();
+    const QString address = placeAddress(place);
     Step210mTerAddress->setText(address.isEmpty() ? kNoPlace : address);
     store("TerPlace", place);
     Step210edPostIndex->setText(value("PostIndex").toString());
@@ -393,14 +378,18 @@ void Step210Page::Step210edTerPlacePropertiesEditValueChanged(const QVariant &pl
         store("TerPlace", QVariant());
         Step210btnGetAddress->setFocus();
     } else {
-        DM.mdKOATUU.locate(QStringLiteral("TerID"), place);
-        Step210mTerAddress->setText(
-            DM.mdKOATUU.lookup(QStringLiteral("TerID"), place, QStringLiteral("TerAddress"))
-                .toString());
+        Step210mTerAddress->setText(placeAddress(place));
         store("TerPlace", place);
         Step210edPostIndex->setFocus();
     }
     emit answerChanged();
+}
+
+QString Step210Page::placeAddress(const QVariant &place) const
+{
+    // By key, whatever region the territory table is filtered to for the picker's display.
+    return DM.mdKOATUU.lookupAnyRow(QStringLiteral("TerID"), place, QStringLiteral("TerAddress"))
+        .toString();
 }
 
 void Step210Page::Step210edPostIndexPropertiesValidate()
@@ -454,13 +443,12 @@ void Step210Page::Step210rbtHaveConclusionClick()
 
 void Step210Page::Step210edOtherDatePropertiesValidate()
 {
-    const QString text = Step210edOtherDate->text().trimmed();
-    if (text.isEmpty()) {
+    if (Step210edOtherDate->text().trimmed().isEmpty()) {
         store("ConclusionDate", QVariant());
         emit answerChanged();
         return;
     }
-    const QDate date = QDate::fromString(text, DateFormat::shortDateFormat());
+    const QDate date = Step210edOtherDate->date();
     if (!date.isValid()) {
         refuse(Step210edOtherDate, "ConclusionDate", QStringLiteral("Неправильно введена дата!"));
         return;
@@ -471,6 +459,7 @@ void Step210Page::Step210edOtherDatePropertiesValidate()
         refuse(Step210edOtherDate, "ConclusionDate", QStringLiteral("Неправильна дата!"));
         return;
     }
+    Step210edOtherDate->setDate(date);
     store("ConclusionDate", date);
     emit answerChanged();
 }
@@ -489,6 +478,14 @@ void Step210Page::Step210cbxDocsClick()
     const int sum = (Step210cbxDocs->isChecked() ? 1 : 0) + (Step210cbxSchool->isChecked() ? 2 : 0);
     store("Translate", Step210rbtHaveTranslate->isChecked() ? sum : 0);
     emit answerChanged();
+}
+
+void Step210Page::keepPrintable(QLineEdit *editor, int maxCharacters,
+                                PrintableTextValidator::LetterCase letterCase)
+{
+    PrintableTextValidator::install(editor, maxCharacters, letterCase, [] {
+        ErrorDlg(kUnprintableRemoved);
+    });
 }
 
 void Step210Page::store(const char *field, const QVariant &value)

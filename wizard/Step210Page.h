@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/widgets/PrintableTextValidator.h"
 #include "wizard/StepVerdict.h"
 
 #include <QWidget>
 
+class DateEdit;
 class LookupComboBox;
 class MemTable;
 class QCheckBox;
@@ -48,7 +50,7 @@ public:
     QLabel *Step210lbOtherNum = nullptr;
     QLineEdit *Step210edOtherNum = nullptr;
     QLabel *Step210lbOtherDate = nullptr;
-    QLineEdit *Step210edOtherDate = nullptr;
+    DateEdit *Step210edOtherDate = nullptr;
     QLabel *Step210lbUmoviInfo = nullptr;
 
     QGroupBox *Step210gbxTranslate = nullptr;
@@ -66,10 +68,13 @@ private:
     void buildTranslate();
     void Step210btnGetAddressClick();
     void Step210edTerPlacePropertiesEditValueChanged(const QVariant &place);
+    QString placeAddress(const QVariant &place) const;
     void Step210edPostIndexPropertiesValidate();
     void Step210edStreetTypePropertiesEditValueChanged();
     void Step210rbtHaveConclusionClick();
     void Step210edOtherDatePropertiesValidate();
+    void keepPrintable(QLineEdit *editor, int maxCharacters,
+                       PrintableTextValidator::LetterCase letterCase);
     void Step210rbtHaveTranslateClick();
     void Step210cbxDocsClick();
     void store(const char *field, const QVariant &value);

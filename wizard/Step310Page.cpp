@@ -3,8 +3,17 @@
 #include "data/TDM.h"
 #include "wizard/StepTextView.h"
 
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
+
+namespace {
+
+// The numbered lines of the sheet's text, one for each document a set may hold.
+constexpr int kSheetLines = 6;
+
+} // namespace
 
 Step310Page::Step310Page(TDM &dm, QWidget *parent)
     : QWidget(parent)
@@ -23,9 +32,45 @@ void Step310Page::FillStep310Sheet()
     ReplaceSheetText(QStringLiteral("@@RegNum"), text(DM.mdStudent, "RegNum"));
     for (const char *field : {"RCNameR", "PlaceAddress", "TerAddress", "PostIndex"})
         ReplaceSheetText(QStringLiteral("@@") + QLatin1String(field), text(DM.mdRegCenters, field));
-    for (int line = 1; line <= 6; ++line) {
+    int used = 0;
+    for (int line = 1; line <= kSheetLines; ++line) {
         const QString field = QStringLiteral("name%1").arg(line);
-        ReplaceSheetText(QStringLiteral("@@") + field, DM.mdOther.value(field).toString());
+        const QString name = DM.mdOther.value(field).toString();
+        if (name.isEmpty()) {
+            RemoveSheetLine(QStringLiteral("@@") + field);
+            continue;
+        }
+        ReplaceSheetText(QStringLiteral("@@") + field, name);
+        ++used;
+    }
+    // The list's lines end with ';' and its last with '.', also when it is shorter than the
+    // text's six lines.
+    if (used > 0 && used < kSheetLines)
+        EndSheetLineWithFullStop(used);
+}
+
+void Step310Page::RemoveSheetLine(const QString &placeholder)
+{
+    const QTextCursor found = Step310reInfo->document()->find(placeholder);
+    if (found.isNull())
+        return;
+    QTextCursor line(found.block());
+    line.select(QTextCursor::BlockUnderCursor);
+    line.removeSelectedText();
+}
+
+void Step310Page::EndSheetLineWithFullStop(int line)
+{
+    for (QTextBlock block = Step310reInfo->document()->begin(); block.isValid();
+         block = block.next()) {
+        const QTextList *list = block.textList();
+        if (!list || list->itemNumber(block) != line - 1 || !block.text().endsWith(QLatin1Char(';')))
+            continue;
+        QTextCursor end(block);
+        end.movePosition(QTextCursor::EndOfBlock);
+        end.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
+        end.insertText(QStringLiteral("."));
+        return;
     }
 }
 

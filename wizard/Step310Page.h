@@ -15,6 +15,10 @@ public:
 
     void FillStep310Sheet();
     void ReplaceSheetText(const QString &placeholder, const QString &value);
+    // Takes out the line of the sheet that holds the placeholder.
+    void RemoveSheetLine(const QString &placeholder);
+    // Ends the list's line with the given number (from 1) with '.' instead of ';'.
+    void EndSheetLineWithFullStop(int line);
 
     StepTextView *Step310reInfo = nullptr;
 

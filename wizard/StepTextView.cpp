@@ -22,8 +22,15 @@ StepTextView::StepTextView(MemTable &process, bool scrollable, QWidget *parent)
     });
 }
 
+QVariant StepTextView::currentStep() const
+{
+    return m_process.isActive() && !m_process.isEmpty() ? m_process.value(QStringLiteral("PageTag"))
+                                                        : QVariant();
+}
+
 void StepTextView::reload()
 {
+    m_loadedStep = currentStep();
     setHtml(QString::fromUtf8(m_process.value(QStringLiteral("RTF")).toByteArray()));
     // A screen reader announces the text under the name of the step it belongs to.
     setAccessibleName(m_process.value(QStringLiteral("PageName")).toString());
@@ -32,6 +39,7 @@ void StepTextView::reload()
 
 void StepTextView::showEvent(QShowEvent *event)
 {
-    reload();
+    if (m_loadedStep.isNull() || m_loadedStep != currentStep())
+        reload();
     QTextBrowser::showEvent(event);
 }

@@ -17,8 +17,13 @@ public:
     void reload();
 
 protected:
+    // Shown again for the step it already holds (a window restored, a page shown anew), it keeps
+    // its text: what the page filled in stays filled.
     void showEvent(QShowEvent *event) override;
 
 private:
+    QVariant currentStep() const;
+
     MemTable &m_process;
+    QVariant m_loadedStep;
 };

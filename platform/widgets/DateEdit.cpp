@@ -15,11 +15,7 @@ DateEdit::DateEdit(QWidget *parent)
 
 QDate DateEdit::date() const
 {
-    const QString typed = text().trimmed();
-    const QDate date = QDate::fromString(typed, DateFormat::shortDateFormat());
-    if (date.isValid())
-        return date;
-    return QDate::fromString(typed, QStringLiteral("d.M.yyyy"));
+    return DateFormat::readDate(text());
 }
 
 void DateEdit::setDate(const QDate &date)

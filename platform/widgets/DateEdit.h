@@ -12,8 +12,7 @@ class DateEdit final : public QLineEdit {
 public:
     explicit DateEdit(QWidget *parent = nullptr);
 
-    // The date the text reads as; an invalid date when it reads as none. Days and months may
-    // also be written with one digit (1.9.1997).
+    // The date the text reads as (DateFormat::readDate); an invalid date when it reads as none.
     QDate date() const;
     // Shows the date in the short date format; an invalid date empties the editor.
     void setDate(const QDate &date);

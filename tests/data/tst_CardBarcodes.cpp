@@ -90,9 +90,13 @@ private slots:
         QFETCH(QString, value);
         TDM dm;
         dm.openAllTables();
+        if (!school.isEmpty()) {
+            record["SCID"] = dm.mdSchools.lookup("EONID", school, "EOID");
+            QVERIFY(!record["SCID"].isNull());
+        }
         fillRecord(dm, record);
-        if (!school.isEmpty())
-            QVERIFY(dm.mdSchools.locate("EONID", school));
+        // The card reads the chosen establishment by its key, wherever the table stands.
+        dm.mdSchools.last();
         dm.GetSelectedSubjs();
         dm.GenerateBarCodes();
         QCOMPARE(dm.RegCardVariables.expression(variable), value);

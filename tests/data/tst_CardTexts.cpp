@@ -96,8 +96,12 @@ private slots:
         QFETCH(QString, info);
         TDM dm;
         dm.openAllTables();
-        fillRecord(dm, {{"RegType", regType}, {"FullSchoolInfo", "старий текст"}});
-        QVERIFY(dm.mdSchools.locate("EONID", "00031"));
+        const QVariant school = dm.mdSchools.lookup("EONID", "00031", "EOID");
+        QVERIFY(!school.isNull());
+        fillRecord(dm,
+                   {{"RegType", regType}, {"SCID", school}, {"FullSchoolInfo", "старий текст"}});
+        // The card reads the chosen establishment by its key, wherever the table stands.
+        dm.mdSchools.last();
         dm.GetFullSchool();
         QCOMPARE(dm.mdStudent.value("FullSchoolInfo").toString(), info);
     }

@@ -44,9 +44,11 @@ private slots:
                 QVERIFY(form.btnCancel->isEnabled() && form.lcbRegions->isEnabled());
             },
             [](TfrmAddress &form) { return form.btnOk; });
+        const bool topLevelsBefore = f.dm.KOATUUTopLevels;
         QCOMPARE(TfrmAddress::GetAddress(f.dm, nullptr, QVariant(), regId), QVariant());
         QVERIFY(looked);
-        QVERIFY(!f.dm.KOATUUTopLevels);
+        // Nothing was chosen: the filter is as it was before the picker opened.
+        QCOMPARE(f.dm.KOATUUTopLevels, topLevelsBefore);
     }
 
     void regionOpensOnItsFirstUnit()
@@ -127,9 +129,11 @@ private slots:
         QCOMPARE(TfrmAddress::GetAddress(f.dm, nullptr, QVariant(), "80"), QVariant("8036300000"));
     }
 
-    void cancelReturnsTheRecordedPlaceAndKeepsTheLastRegion()
+    void cancelReturnsTheRecordedPlaceAndLeavesTheFiltersAsTheyWere()
     {
         PickerFixture f;
+        const QString regionBefore = f.dm.KOATUURegion;
+        const bool topLevelsBefore = f.dm.KOATUUTopLevels;
         f.whenShown<TfrmAddress>(
             [](TfrmAddress &form) {
                 form.lcbRegions->setCurrentIndex(
@@ -144,7 +148,8 @@ private slots:
             [](TfrmAddress &form) { return form.btnCancel; });
         QCOMPARE(TfrmAddress::GetAddress(f.dm, nullptr, "8536390701", "85"),
                  QVariant("8536390701"));
-        QCOMPARE(f.dm.KOATUURegion, QString("01"));
+        QCOMPARE(f.dm.KOATUURegion, regionBefore);
+        QCOMPARE(f.dm.KOATUUTopLevels, topLevelsBefore);
     }
 
     void closesOnlyThroughItsButtons_data()

@@ -7,6 +7,8 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QTextBlock>
+#include <QTextList>
 
 namespace {
 
@@ -34,6 +36,16 @@ void reachPrinting(Wizard &w, const QString &phones = QStringLiteral("0671234567
     w.dm.mdStudent.setValue(QStringLiteral("Phones"), phones);
     w.dm.RegCardVariables = ReportVariables();
     w.dm.mdOther.close();
+}
+
+// The numbered lines of the sheet, as they stand on the screen.
+QStringList sheetListLines(const StepTextView &sheet)
+{
+    QStringList lines;
+    for (QTextBlock block = sheet.document()->begin(); block.isValid(); block = block.next())
+        if (block.textList())
+            lines << block.text();
+    return lines;
 }
 
 } // namespace
@@ -122,6 +134,51 @@ private slots:
         QVERIFY(w.perform("<"));
         QCOMPARE(w.frm->activeTag(), 300);
         QVERIFY(!w.frm->btnForward->isEnabled());
+    }
+
+    // A set of fewer documents than the sheet's six lines numbers only its own, the last ending
+    // the list with a full stop: no "4. ;" stands empty.
+    void sheetListsOnlyTheDocumentsOfTheSet()
+    {
+        Wizard w;
+        w.walkTo(300);
+        installFontSubstitutes();
+        applyRecord(w.dm, sampleRecord());
+        w.dm.mdOther.close();
+        QVERIFY(w.perform("print"));
+        QCOMPARE(w.frm->activeTag(), 310);
+        QStringList names;
+        for (int line = 1; line <= 7; ++line)
+            if (const QString name = w.dm.mdOther.value(QStringLiteral("name%1").arg(line)).toString();
+                !name.isEmpty())
+                names << name;
+        QVERIFY(names.size() < 6);
+        const QStringList lines = sheetListLines(*w.frm->tsStep310->Step310reInfo);
+        QCOMPARE(lines.size(), names.size());
+        for (int i = 0; i < lines.size(); ++i) {
+            QVERIFY2(lines[i].startsWith(names[i]), qPrintable(lines[i]));
+            QVERIFY2(lines[i].endsWith(i + 1 < lines.size() ? ";" : "."), qPrintable(lines[i]));
+        }
+    }
+
+    // Minimised and restored, or hidden and shown, the window shows the sheet as it was filled.
+    void sheetStaysFilledWhenTheWindowIsShownAgain()
+    {
+        Wizard w;
+        reachPrinting(w);
+        QVERIFY(w.perform("print"));
+        QCOMPARE(w.frm->activeTag(), 310);
+        const QString filled = w.frm->tsStep310->Step310reInfo->toPlainText();
+        QVERIFY(!filled.contains("@@"));
+        w.frm->showMinimized();
+        QCoreApplication::processEvents();
+        w.frm->showNormal();
+        QCoreApplication::processEvents();
+        QCOMPARE(w.frm->tsStep310->Step310reInfo->toPlainText(), filled);
+        w.frm->hide();
+        w.frm->show();
+        QCoreApplication::processEvents();
+        QCOMPARE(w.frm->tsStep310->Step310reInfo->toPlainText(), filled);
     }
 
     void failedPreparationEndsTheFlow()

@@ -4,12 +4,12 @@
 #include "data/Barcodes.h"
 #include "pickers/TfrmSchool.h"
 #include "pickers/UnitTree.h"
-#include "platform/widgets/MaskedEdit.h"
 #include "tests/pickers/PickerFixture.h"
 #include "tests/support/CardFixture.h"
 #include "tests/support/DocumentProbe.h"
 #include "tests/support/WizardFixture.h"
 
+#include <QLineEdit>
 #include <QTest>
 
 namespace {

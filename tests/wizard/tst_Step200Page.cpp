@@ -1,9 +1,9 @@
 #include "data/TDM.h"
+#include "pickers/SchoolList.h"
 #include "pickers/TfrmSchool.h"
 #include "pickers/UnitTree.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/LookupComboBox.h"
-#include "platform/widgets/MaskedEdit.h"
 #include "tests/pickers/PickerFixture.h"
 #include "ui/TfrmDoalog.h"
 #include "wizard/Step200Page.h"
@@ -14,6 +14,7 @@
 #include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -150,7 +151,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("dates"); // committed one after the other
         QTest::addColumn<bool>("kept");
-        QTest::newRow("no birth date yet") << QStringList() << false;
+        QTest::newRow("no birth date yet") << QStringList() << true;
         QTest::newRow("born on the limit") << QStringList{"01.09.1997"} << false;
         QTest::newRow("born the day after") << QStringList{"02.09.1997"} << true;
         QTest::newRow("born long before") << QStringList{"17.04.1980"} << false;
@@ -168,6 +169,19 @@ private slots:
         QCOMPARE(p.record("DocType").isNull(), !kept);
         QCOMPARE(p.page->Step200edDocType->keyValue().isNull(), !kept);
         QCOMPARE(p.messages, kept ? QStringList() : QStringList{kCertificateRefused});
+    }
+
+    // A typo in the date is refused on its own: the certificate chosen before it stays.
+    void mistypedBirthDateKeepsTheCertificate()
+    {
+        Page p;
+        p.commit(p.page->Step200edBirthDay, "02.09.1997");
+        p.choose(p.page->Step200edDocType, 2);
+        p.commit(p.page->Step200edBirthDay, "31.02.2000");
+        QCOMPARE(p.messages, QStringList{kNotADate});
+        QVERIFY(p.record("BirthDay").isNull());
+        QCOMPARE(p.record("DocType").toInt(), 2);
+        QCOMPARE(p.page->Step200edDocType->keyValue().toInt(), 2);
     }
 
     void earlierBirthDateTakesTheCertificateBack()
@@ -245,6 +259,39 @@ private slots:
         QVERIFY(p.page->Step200mSchool->text().contains("\nРозташування закладу: "));
         QVERIFY(p.forward());
         QVERIFY(p.page->Step200btnGetSchool->isEnabled());
+    }
+
+    // Browsing other establishments and cancelling leaves the one chosen before: on the step, in
+    // the record, and on the card (its school section and the establishment's digits of
+    // BarCode15), wherever the picker left the table standing.
+    void pickerCancelledAfterBrowsingKeepsTheChosenEstablishment()
+    {
+        Page p;
+        p.answerAll(101);
+        p.chooseSchoolIn("м.Київ");
+        const QVariant chosen = p.record("SCID");
+        const QString shown = p.page->Step200mSchool->text();
+        QString browsed;
+        p.whenShown<TfrmSchool>(
+            [&browsed](TfrmSchool &form) {
+                focusUnit(form.tlKOATUU, "м.Сімферополь");
+                form.grdSchools->viewSchools->setFocus();
+                QTest::keyClick(form.grdSchools->viewSchools, Qt::Key_End);
+                browsed = form.grdSchools->currentKey().toString();
+            },
+            [](TfrmSchool &form) { return form.btnCancel; });
+        QTest::mouseClick(p.page->Step200btnGetSchool, Qt::LeftButton);
+        PickerForm::seams() = {};
+        QVERIFY2(!browsed.isEmpty() && browsed != chosen.toString(), qPrintable(browsed));
+
+        QCOMPARE(p.record("SCID"), chosen);
+        QCOMPARE(p.page->Step200mSchool->text(), shown);
+        p.dm.PrepareRegCard();
+        const auto school = [&](const char *field) {
+            return p.dm.mdSchools.lookupAnyRow("EOID", chosen, field).toString();
+        };
+        QCOMPARE(p.record("FullSchoolInfo").toString(), school("FullInfo"));
+        QCOMPARE(p.dm.RegCardVariables.text("BarCode15").mid(2, 5), school("EONID"));
     }
 
     void changingTheCategoryClearsTheEstablishment_data()

@@ -1,6 +1,9 @@
 #include "data/TDM.h"
 #include "pickers/TfrmAddress.h"
+#include "pickers/UnitTree.h"
+#include "platform/widgets/DateEdit.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "tests/pickers/PickerFixture.h"
 #include "ui/TfrmDoalog.h"
 #include "wizard/Step210Page.h"
 
@@ -277,6 +280,37 @@ private slots:
         PickerForm::seams() = {};
         QCOMPARE(p.record("TerPlace").toString(), QString("8036300000"));
         QVERIFY(p.page->Step210btnGetAddress->isEnabled());
+    }
+
+    // Another region browsed and a unit of it focused, then "Відмовитися": the place, its box,
+    // the filters and what the card prints are as they were before the picker opened.
+    void pickerCancelledAfterSwitchingTheRegionKeepsThePlaceAndTheCard()
+    {
+        Page p;
+        p.answerAll();
+        const QString box = p.page->Step210mTerAddress->text();
+        const QString region = p.dm.KOATUURegion;
+        p.dm.PrepareRegCard();
+        const QString address = p.record("FullAddress").toString();
+        const QString barcode = p.dm.RegCardVariables.text("BarCode13");
+        PickerForm::seams().runModal = [](PickerForm &form) {
+            auto &picker = static_cast<TfrmAddress &>(form);
+            picker.show();
+            picker.selectRegion("01");
+            focusUnit(picker.tlKOATUU, "м.Алушта");
+            QTest::mouseClick(picker.btnCancel, Qt::LeftButton);
+            return picker.result();
+        };
+        QTest::mouseClick(p.page->Step210btnGetAddress, Qt::LeftButton);
+        PickerForm::seams() = {};
+
+        QCOMPARE(p.record("TerPlace").toString(), QString("8036300000"));
+        QCOMPARE(p.page->Step210mTerAddress->text(), box);
+        QCOMPARE(p.dm.KOATUURegion, region);
+        p.dm.PrepareRegCard();
+        QCOMPARE(p.record("FullAddress").toString(), address);
+        QCOMPARE(p.dm.RegCardVariables.text("BarCode13"), barcode);
+        QVERIFY(barcode.startsWith("138036300000"));
     }
 
     void documentBoxFollowsTheDocumentType()

@@ -1,0 +1,101 @@
+#include "pickers/TfrmAddress.h"
+#include "tests/pickers/PickerFixture.h"
+#include "ui/KadoApplication.h"
+#include "ui/TfrmDoalog.h"
+#include "wizard/Step210Page.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+// A failure nobody expected ends the action it happened in, and only that: the program goes on
+// with everything entered, and the user is told once in the program's message dialog.
+class tst_ActionBoundary : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        told.clear();
+        KadoApplication::reportSeam() = [this](const QString &message) { told << message; };
+    }
+
+    void failingPickerLeavesTheStepAsItWas()
+    {
+        PickerFixture f;
+        Step210Page page(f.dm);
+        page.show();
+        choosePlace(page, "80");
+        const QVariant place = f.dm.mdStudent.value("TerPlace");
+        const QString box = page.Step210mTerAddress->text();
+        const QString region = f.dm.KOATUURegion;
+        QVERIFY(!place.isNull());
+
+        PickerForm::seams().duringPreparation = [](PickerForm &) {
+            throw std::runtime_error("the tree could not be built");
+        };
+        bool shown = false;
+        PickerForm::seams().runModal = [&shown](PickerForm &form) {
+            shown = true;
+            return form.result();
+        };
+        QTest::mouseClick(page.Step210btnGetAddress, Qt::LeftButton);
+        PickerForm::seams() = {};
+
+        QTRY_COMPARE(told, QStringList{KadoApplication::failureMessage()});
+        QVERIFY(!shown);
+        QCOMPARE(f.dm.mdStudent.value("TerPlace"), place);
+        QCOMPARE(page.Step210mTerAddress->text(), box);
+        QCOMPARE(f.dm.KOATUURegion, region);
+        QVERIFY(page.Step210btnGetAddress->isEnabled());
+        // The wait window the preparation showed is gone again.
+        QVERIFY(!f.dm.wtWait.Visible());
+
+        // The program goes on: the picker works again.
+        choosePlace(page, "85");
+        QVERIFY(f.dm.mdStudent.value("TerPlace").toString().startsWith("85"));
+        QCOMPARE(told.size(), 1);
+    }
+
+    // Failures that come together, before the message is up, are told once.
+    void failuresTogetherAreToldOnce()
+    {
+        for (int i = 0; i < 3; ++i)
+            QTimer::singleShot(0, this, [] { throw std::logic_error("a table was misused"); });
+        QTRY_COMPARE(told, QStringList{KadoApplication::failureMessage()});
+        QTest::qWait(20);
+        QCOMPARE(told.size(), 1);
+        // A later failure is a new one, told again.
+        QTimer::singleShot(0, this, [] { throw 42; });
+        QTRY_COMPARE(told.size(), 2);
+    }
+
+private:
+    static void choosePlace(Step210Page &page, const QString &region)
+    {
+        PickerForm::seams().runModal = [region](PickerForm &form) {
+            auto &picker = static_cast<TfrmAddress &>(form);
+            picker.selectRegion(region);
+            QTest::mouseClick(picker.btnOk, Qt::LeftButton);
+            return picker.result();
+        };
+        QTest::mouseClick(page.Step210btnGetAddress, Qt::LeftButton);
+        PickerForm::seams() = {};
+    }
+
+    QStringList told;
+};
+
+// The tests run inside the program's own application object, whose boundary they check.
+int main(int argc, char *argv[])
+{
+    KadoApplication app(argc, argv);
+    tst_ActionBoundary test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_ActionBoundary.moc"
