@@ -58,7 +58,8 @@ QByteArray protectPdf(const QByteArray &pdf, const QString &ownerPassword)
         QPDFWriter writer(document);
         writer.setOutputMemory();
         writer.setCompressStreams(true);
-        const QByteArray owner = ownerPassword.toLatin1();
+        // Any letters the setting holds reach the file as typed, not as question marks.
+        const QByteArray owner = ownerPassword.toUtf8();
         writer.setR3EncryptionParametersInsecure("", owner.constData(), false, false, false, false,
                                                  false, false, qpdf_r3p_full);
         writer.write();
@@ -74,5 +75,17 @@ QString pdfOwnerPassword()
 {
     // Named explicitly so the program and the developer tools read the same settings file.
     const QSettings settings(QStringLiteral("kado"), QStringLiteral("kado"));
-    return settings.value(QStringLiteral("Pdf/OwnerPassword"), QStringLiteral("kado")).toString();
+    return pdfOwnerPasswordFrom(settings.value(QStringLiteral("Pdf/OwnerPassword")));
+}
+
+QString pdfOwnerPasswordFrom(const QVariant &setting)
+{
+    static const QString fallback = QStringLiteral("kado");
+    if (!setting.isValid())
+        return fallback;
+    if (setting.typeId() == QMetaType::QString && !setting.toString().trimmed().isEmpty())
+        return setting.toString();
+    qWarning("The setting Pdf/OwnerPassword is not a usable password (%s); the default is used.",
+             setting.typeName());
+    return fallback;
 }

@@ -18,3 +18,7 @@ QByteArray protectPdf(const QByteArray &pdf, const QString &ownerPassword);
 // The owner password of exported documents: the "Pdf/OwnerPassword" setting of the
 // program's settings, with the campaign's four-character value as its default.
 QString pdfOwnerPassword();
+// The password a setting's value gives: a text that is not blank; anything else (a list, as
+// "ab, cd" reads, a blank text, another type) is unusable and gives the default, with a warning
+// in the log, so that no document leaves with an empty owner password.
+QString pdfOwnerPasswordFrom(const QVariant &setting);

@@ -1,6 +1,10 @@
 #include "tests/support/CardFixture.h"
 #include "tests/support/DocumentProbe.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <qpdf/QPDF.hh>
@@ -68,6 +72,44 @@ private slots:
         QVERIFY(!document->allowExtractAll());
         QVERIFY(!document->allowModifyAnnotation());
         QVERIFY(openPdf(pdf, "kado")->document.ownerPasswordMatched());
+    }
+
+    // The setting as a person may write it in ~/.config/kado/kado.conf.
+    void ownerPasswordSetting_data()
+    {
+        QTest::addColumn<QByteArray>("line"); // under [Pdf]; empty: no such line
+        QTest::addColumn<QString>("password");
+        QTest::newRow("absent") << QByteArray() << "kado";
+        QTest::newRow("a password") << QByteArray("OwnerPassword=s3cret") << "s3cret";
+        QTest::newRow("Cyrillic letters") << QByteArray("OwnerPassword=секрет") << "секрет";
+        QTest::newRow("a comma makes a list") << QByteArray("OwnerPassword=ab, cd") << "kado";
+        QTest::newRow("empty") << QByteArray("OwnerPassword=") << "kado";
+        QTest::newRow("blank") << QByteArray("OwnerPassword=\"   \"") << "kado";
+        QTest::newRow("not a text") << QByteArray("OwnerPassword=@ByteArray(xyz)") << "kado";
+    }
+
+    void ownerPasswordSetting()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, password);
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath("kado"));
+        QFile conf(home.filePath("kado/kado.conf"));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("[Pdf]\n" + line + "\n");
+        conf.close();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+        QCOMPARE(pdfOwnerPassword(), password);
+    }
+
+    void ownerPasswordKeepsItsLetters()
+    {
+        const auto dm = preparedModule();
+        const QString password = QStringLiteral("пароль");
+        const QByteArray pdf = protectPdf(pagePdf(*dm, reports().rptOther), password);
+        QVERIFY(openPdf(pdf, password.toUtf8().constData())->document.ownerPasswordMatched());
+        // The letters turned into question marks are no password of the file.
+        QVERIFY_THROWS_EXCEPTION(std::exception, openPdf(pdf, "??????"));
     }
 
     void viewerOpensWithoutItsControls()

@@ -158,6 +158,28 @@ private slots:
         QCOMPARE(chosen.isNull(), starts.isEmpty());
     }
 
+    // Letters typed in the narrowed list look among the rows it shows: the list never stands on
+    // a row the filter row hides, and "Обрати" gives the establishment it stands on.
+    void typingInTheNarrowedListStaysOnShownRows()
+    {
+        PickerFixture f;
+        QString standing;
+        f.whenShown<TfrmSchool>(
+            [&](TfrmSchool &form) {
+                focusUnit(form.tlKOATUU, "м.Сімферополь");
+                typeText(form.grdSchools->edFilter, "гімназія");
+                QCOMPARE(listed(form).size(), 1);
+                form.grdSchools->viewSchools->setFocus();
+                // The first letter of the establishment the filter row hides.
+                typeText(form.grdSchools->viewSchools, "С");
+                standing = current(form);
+            },
+            [](TfrmSchool &form) { return form.btnOk; });
+        const QVariant chosen = TfrmSchool::GetSchool(f.dm, nullptr, QVariant(), "01", false);
+        QVERIFY2(standing.startsWith("Гімназія № 1"), qPrintable(standing));
+        QCOMPARE(chosen.toString(), QString("{3F1C7D20-5B8E-4A61-9C02-7E4D2A10B002}"));
+    }
+
     void prisonCaptions_data()
     {
         QTest::addColumn<bool>("isPrison");

@@ -125,6 +125,8 @@ private slots:
         QTest::newRow("the day before it") << "31.12.1899" << QDate() << kWrongDate;
         QTest::newRow("no such day") << "31.02.2000" << QDate() << kNotADate;
         QTest::newRow("not finished") << "17.04" << QDate() << kNotADate;
+        QTest::newRow("eight digits") << "05031997" << QDate(1997, 3, 5) << "";
+        QTest::newRow("eight digits of no day") << "31022000" << QDate() << kNotADate;
         QTest::newRow("letters cannot be typed") << "1a7.0b4.19c96" << QDate(1996, 4, 17) << "";
         QTest::newRow("nothing") << "" << QDate() << "";
     }

@@ -220,6 +220,11 @@ private slots:
             << QDate::currentDate().addDays(1).toString("dd.MM.yyyy") << "Неправильна дата!";
         QTest::newRow("not a date") << "31.02.2013"
                                     << "Неправильно введена дата!";
+        // Read as the birth date is read.
+        QTest::newRow("one-digit day and month") << "5.3.2013"
+                                                 << "";
+        QTest::newRow("eight digits") << "05032013"
+                                      << "";
     }
 
     void conclusionDate()
@@ -234,6 +239,9 @@ private slots:
         p.commit(p.page->Step210edOtherDate, typed);
         QCOMPARE(p.messages, message.isEmpty() ? QStringList{} : QStringList{message});
         QCOMPARE(p.record("ConclusionDate").isNull(), !message.isEmpty());
+        if (message.isEmpty())
+            QCOMPARE(p.page->Step210edOtherDate->text(),
+                     p.record("ConclusionDate").toDate().toString("dd.MM.yyyy"));
         QCOMPARE(p.record("ConclusionNum").toString(), QString("7"));
     }
 

@@ -60,10 +60,6 @@ void applyRecord(TDM &dm, const QJsonObject &record)
     // A record without a number gets one as the data-entry steps would issue it.
     if (!record.contains(QLatin1String("RegNum")))
         dm.GetRegNum();
-    // The pickers leave their tables on the chosen rows; the card prints from them.
-    dm.mdSchools.locate(QStringLiteral("EOID"), dm.mdStudent.value(QStringLiteral("SCID")));
-    dm.LocateRegCenter();
-    dm.LocateUmovi();
     dm.PrepareRegCard();
     dm.GetOpys();
 }

@@ -1,0 +1,261 @@
+#include "tests/support/CardFixture.h"
+#include "tests/support/DocumentProbe.h"
+#include "ui/TfrmDoalog.h"
+#include "wizard/Step200Page.h"
+#include "wizard/Step210Page.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace DocumentProbe;
+
+namespace {
+
+const QString kRemoved =
+    QStringLiteral("Неправильно введена інформація!\nУ цьому полі можна вводити лише літери, "
+                   "цифри, пробіли та розділові знаки; інші символи вилучено.");
+const QString kPhoneRemoved = QStringLiteral(
+    "Неправильно введена інформація!\nНомер телефону може містити лише цифри; кілька номерів "
+    "розділяйте крапкою з комою «;». Інші символи вилучено.");
+const QString kPhonesCut =
+    QStringLiteral("Перелік номерів задовгий: поле вміщує не більше 26 знаків, тому залишено "
+                   "лише номери, що вмістилися.");
+const QString kShortPhone = QStringLiteral(
+    "Неправильно введена інформація!\nТелефонний номер не може бути менше 5-ти знаків.");
+
+// The card's page: the foot (photo frame and barcodes) starts 248.9 mm below the top margin.
+constexpr double kTop = 4.0;
+constexpr double kLeft = 5.0;
+constexpr double kFootTop = kTop + 248.9;
+constexpr double kSection5Rule = kTop + 226.8;
+
+// Pastes as a person does: the text on the clipboard, then Ctrl+V in the editor.
+void paste(QLineEdit *editor, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    editor->setFocus();
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The steps over the sample candidate's record, every message kept.
+struct Steps {
+    std::unique_ptr<TDM> dm = preparedModule();
+    Step200Page step200{*dm};
+    Step210Page step210{*dm};
+    QStringList messages;
+
+    Steps()
+    {
+        // The address editors open as the step's rule opens them for the record's street type.
+        step210.Step210CheckEditorsState();
+        step210.Step210rbtHaveConclusion->click();
+        for (QWidget *page : {static_cast<QWidget *>(&step200), static_cast<QWidget *>(&step210)})
+            page->show();
+        TfrmDoalog::seams().respond = [this](const QString &text, TfrmDoalog::Kind) {
+            messages << text;
+            return int(TfrmDoalog::ResultOk);
+        };
+    }
+    ~Steps() { TfrmDoalog::seams().respond = nullptr; }
+
+    QLineEdit *editor(const QString &name)
+    {
+        auto *found = step210.findChild<QLineEdit *>(name);
+        return found ? found : step200.findChild<QLineEdit *>(name);
+    }
+};
+
+// The key of the row whose text field is longest, over the whole table.
+QVariant longestRow(MemTable &table, const QString &textField, const QString &keyField)
+{
+    QVariant key;
+    int longest = -1;
+    for (table.first(); !table.eof(); table.next()) {
+        const int length = table.value(textField).toString().size();
+        if (length > longest) {
+            longest = length;
+            key = table.value(keyField);
+        }
+    }
+    return key;
+}
+
+QString repeated(const QString &text, int times)
+{
+    QString all;
+    for (int i = 0; i < times; ++i)
+        all += text;
+    return all;
+}
+
+} // namespace
+
+// Whatever is typed or pasted into the free-text fields, the record takes printable text only,
+// and the card made from it still scans and keeps its body above the foot.
+class tst_HostileText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void freeText_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("told");
+        const QString street = "Step210edStreetName";
+        QTest::newRow("plain street") << street << "StreetName" << "Хрещатик" << "Хрещатик"
+                                      << false;
+        QTest::newRow("twenty line breaks")
+            << street << "StreetName" << "Хре" + repeated("\n", 20) + "щатик" << "Хрещатик"
+            << true;
+        QTest::newRow("right-to-left override")
+            << street << "StreetName" << "Поштова\u202E 12" << "Поштова 12" << true;
+        QTest::newRow("control characters")
+            << street << "StreetName" << QString("A\u0001B\u0007C\u001BD\u007F") << "ABCD" << true;
+        QTest::newRow("an emoji at the limit")
+            << street << "StreetName" << repeated("ш", 49) + "\U0001F600" << repeated("ш", 49)
+            << true;
+        QTest::newRow("stacked combining marks")
+            << street << "StreetName" << "Зале\u0301\u0301\u0301\u0301сся" << "Зале\u0301сся"
+            << true;
+        QTest::newRow("a letter written in two code points")
+            << street << "StreetName" << "Гаи\u0306дамацька" << "Гайдамацька" << false;
+        QTest::newRow("apostrophes and the numero sign")
+            << street << "StreetName" << "Володимира Великого ʼ’' №1" << "Володимира Великого ʼ’' №1"
+            << false;
+        QTest::newRow("house with line breaks, in capitals")
+            << "Step210edHouseNum" << "HouseNum" << "12а\r\n\r\n" << "12А" << true;
+        QTest::newRow("flat with a tab") << "Step210edFlatNum" << "FlatNum" << "5\t6" << "56"
+                                         << true;
+        QTest::newRow("conclusion number with a line break")
+            << "Step210edOtherNum" << "ConclusionNum" << "№ 15/3\r\n" << "№ 15/3" << true;
+    }
+
+    void freeText()
+    {
+        QFETCH(QString, editor);
+        QFETCH(QString, field);
+        QFETCH(QString, pasted);
+        QFETCH(QString, stored);
+        QFETCH(bool, told);
+        Steps s;
+        QLineEdit *edit = s.editor(editor);
+        QVERIFY(edit && edit->isEnabled());
+        paste(edit, pasted);
+        QCOMPARE(edit->text(), stored);
+        QCOMPARE(s.dm->mdStudent.value(field).toString(), stored);
+        QCoreApplication::processEvents();
+        QCOMPARE(s.messages, told ? QStringList{kRemoved} : QStringList{});
+    }
+
+    void phones_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message"); // on the paste
+        QTest::newRow("spaces") << "067 123 45 67" << "0671234567" << "";
+        QTest::newRow("country prefix") << "+380 67 123 45 67" << "0671234567" << "";
+        QTest::newRow("brackets, dashes and a comma")
+            << "(044) 123-45-67, 050 765-43-21" << "0441234567;0507654321" << "";
+        QTest::newRow("three numbers, the third does not fit")
+            << "0671234567; 0441234567; 0501234567" << "0671234567;0441234567" << kPhonesCut;
+        QTest::newRow("letters") << "тел. 0671234567" << "0671234567" << kPhoneRemoved;
+    }
+
+    void phones()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        Steps s;
+        QLineEdit *phones = s.step200.Step200edPhones;
+        paste(phones, pasted);
+        QCOMPARE(phones->text(), shown);
+        QCoreApplication::processEvents();
+        QCOMPARE(s.messages, message.isEmpty() ? QStringList{} : QStringList{message});
+        s.messages.clear();
+        QTest::keyClick(phones, Qt::Key_Return);
+        QCOMPARE(s.dm->mdStudent.value("Phones").toString(), shown);
+        QVERIFY(s.messages.isEmpty());
+    }
+
+    void phoneWithoutANumberIsRefused()
+    {
+        Steps s;
+        QLineEdit *phones = s.step200.Step200edPhones;
+        phones->setFocus();
+        QTest::keyClicks(phones, ";;;;;");
+        QCOMPARE(phones->text(), QString(";;;;;"));
+        QTest::keyClick(phones, Qt::Key_Return);
+        QCOMPARE(s.messages, QStringList{kShortPhone});
+        QVERIFY(phones->text().isEmpty());
+        QCOMPARE(s.dm->mdStudent.value("Phones"), QVariant());
+    }
+
+    // Typing past the field or a character no number has is refused key by key, as before.
+    void phoneKeysBeyondTheFieldAreRefused()
+    {
+        Steps s;
+        QLineEdit *phones = s.step200.Step200edPhones;
+        phones->setFocus();
+        QTest::keyClicks(phones, "0671234567;0441234567;0501");
+        QTest::keyClicks(phones, "2x");
+        QCOMPARE(phones->text(), QString("0671234567;0441234567;0501"));
+        QCoreApplication::processEvents();
+        QVERIFY(s.messages.isEmpty());
+    }
+
+    // Every hostile paste at once, and the widest letters as long as the fields take them, with
+    // the longest place and establishment of the reference tables: the card still carries six
+    // readable barcodes and its body ends above the foot.
+    void cardStaysWhole_data()
+    {
+        QTest::addColumn<QStringList>("pastes"); // street, house, flat, conclusion number
+        QTest::newRow("hostile pastes")
+            << QStringList{repeated("Ш\n", 30) + "\u202E12", repeated("\r\n", 10) + "4",
+                           "\u200F\u202D7", repeated("\n", 20) + "17/214"};
+        QTest::newRow("widest letters at the limits")
+            << QStringList{repeated("Ш", 50), repeated("Ш", 20), repeated("Ш", 10),
+                           repeated("Ш", 50)};
+    }
+
+    void cardStaysWhole()
+    {
+        QFETCH(QStringList, pastes);
+        Steps s;
+        MemTable &record = s.dm->mdStudent;
+        record.setValue("TerPlace", longestRow(s.dm->mdKOATUU, "TerAddress", "TerID"));
+        const QVariant school = longestRow(s.dm->mdSchools, "FullInfo", "EOID");
+        record.setValue("SCID", school);
+        const bool prison =
+            s.dm->mdSchools.lookupAnyRow("EOID", school, "IsPrison").toInt() != 0;
+        record.setValue("RegType", prison ? 104 : 101);
+        record.setValue("StreetType", 8);
+        const char *editors[] = {"Step210edStreetName", "Step210edHouseNum", "Step210edFlatNum",
+                                 "Step210edOtherNum"};
+        for (int i = 0; i < 4; ++i)
+            paste(s.editor(QString::fromLatin1(editors[i])), pastes[i]);
+        QCoreApplication::processEvents();
+        s.dm->PrepareRegCard();
+
+        const QImage page = pdfPageImage(pagePdf(*s.dm, reports().rptRegCard), kScanDpi);
+        const auto ink = inkBands(
+            page, QRectF(kLeft, kSection5Rule + 0.5, 160.0, kFootTop - kSection5Rule - 0.5));
+        QVERIFY(!ink.isEmpty());
+        QCOMPARE_LT(ink.last().second, kFootTop - 0.5);
+        const QStringList decoded = decodeEan13(page);
+        for (const char *name :
+             {"BarCode12", "BarCode13", "BarCode15", "BarCode17", "BarCode18", "BarCode19"}) {
+            const QString value = s.dm->RegCardVariables.text(QString::fromLatin1(name));
+            QVERIFY2(decoded.count(value) == 1, name);
+        }
+    }
+};
+
+QTEST_MAIN(tst_HostileText)
+#include "tst_HostileText.moc"
