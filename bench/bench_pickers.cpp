@@ -1,9 +1,11 @@
 #include "data/TDM.h"
 #include "pickers/TfrmAddress.h"
+#include "pickers/SchoolList.h"
 #include "pickers/TfrmSchool.h"
 #include "pickers/UnitTree.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 
 #include <benchmark/benchmark.h>
 
@@ -85,5 +87,39 @@ void BM_SchoolPickerFocusUnit(benchmark::State &state)
     TfrmSchool::GetSchool(module.dm, nullptr, QVariant(), QStringLiteral("01"), false);
 }
 BENCHMARK(BM_SchoolPickerFocusUnit)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(50);
+
+// One keystroke in the filter row over Kyiv's establishments in the shown picker: "ліцей" typed
+// letter by letter and taken back with Backspace, each key the list narrowed or widened, the
+// list standing on a shown row, laid out and painted.
+void BM_SchoolListFilterKeystroke(benchmark::State &state)
+{
+    LoadedModule module;
+    PickerForm::seams().runModal = [&](PickerForm &shown) {
+        auto &form = static_cast<TfrmSchool &>(shown);
+        form.show();
+        QCoreApplication::processEvents();
+        QAbstractItemModel *tree = form.tlKOATUU->model();
+        const int name = form.tlKOATUU->currentIndex().column();
+        form.tlKOATUU->setCurrentIndex(
+            tree->match(tree->index(0, 0), Qt::DisplayRole, kKyiv, 1, Qt::MatchExactly)
+                .value(0)
+                .siblingAtColumn(name));
+        QCoreApplication::processEvents();
+        QLineEdit *filter = form.grdSchools->edFilter;
+        const QString word = QStringLiteral("ліцей");
+        int key = 0;
+        for (auto _ : state) {
+            const int at = key++ % (2 * int(word.size()));
+            if (at < word.size())
+                filter->insert(word.mid(at, 1));
+            else
+                filter->backspace();
+            QCoreApplication::processEvents();
+        }
+        return int(QDialog::Rejected);
+    };
+    TfrmSchool::GetSchool(module.dm, nullptr, QVariant(), QStringLiteral("80"), false);
+}
+BENCHMARK(BM_SchoolListFilterKeystroke)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace

@@ -15,14 +15,19 @@ QVariant currentKey(const MemTable &table, const char *field)
                                                 : QVariant();
 }
 
-void refilterAndReturnTo(MemTable &table, const char *field, const QVariant &key)
+// The table filtered as it was, refiltered only when its filter's inputs were changed (a filter
+// is a function of its inputs: the same inputs give the same rows), and back on its row.
+void returnTo(MemTable &table, bool wasFiltered, bool inputsChanged, const char *field,
+              const QVariant &key)
 {
     if (!table.isActive())
         return;
     const TableControlsDisabled quiet(table);
-    table.setFiltered(false);
-    table.setFiltered(true);
-    if (!key.isNull())
+    if (inputsChanged || table.isFiltered() != wasFiltered) {
+        table.setFiltered(false);
+        table.setFiltered(wasFiltered);
+    }
+    if (!key.isNull() && currentKey(table, field) != key)
         table.locate(QString::fromLatin1(field), key);
 }
 
@@ -33,6 +38,8 @@ PickerRestore::PickerRestore(TDM &dm)
     , m_topLevels(dm.KOATUUTopLevels)
     , m_region(dm.KOATUURegion)
     , m_schoolMask(dm.SchoolTerMask)
+    , m_unitsFiltered(dm.mdKOATUU.isFiltered())
+    , m_schoolsFiltered(dm.mdSchools.isFiltered())
     , m_unit(currentKey(dm.mdKOATUU, "TerID"))
     , m_school(currentKey(dm.mdSchools, "EOID"))
 {
@@ -53,9 +60,12 @@ PickerRestore::~PickerRestore()
 
 void PickerRestore::restore()
 {
+    const bool unitsChanged =
+        m_dm.KOATUUTopLevels != m_topLevels || m_dm.KOATUURegion != m_region;
+    const bool schoolsChanged = m_dm.SchoolTerMask != m_schoolMask;
     m_dm.KOATUUTopLevels = m_topLevels;
     m_dm.KOATUURegion = m_region;
     m_dm.SchoolTerMask = m_schoolMask;
-    refilterAndReturnTo(m_dm.mdKOATUU, "TerID", m_unit);
-    refilterAndReturnTo(m_dm.mdSchools, "EOID", m_school);
+    returnTo(m_dm.mdKOATUU, m_unitsFiltered, unitsChanged, "TerID", m_unit);
+    returnTo(m_dm.mdSchools, m_schoolsFiltered, schoolsChanged, "EOID", m_school);
 }

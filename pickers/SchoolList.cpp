@@ -37,7 +37,7 @@ SchoolList::SchoolList(MemTable &schools, QWidget *parent)
     // A city's hundreds of wrapped names are measured a batch at a time between events: the
     // first rows show at once and the list answers keys while the rest are laid out.
     viewSchools->setLayoutMode(QListView::Batched);
-    viewSchools->setBatchSize(40);
+    viewSchools->setBatchSize(20);
     viewSchools->setAlternatingRowColors(true);
     // A screen reader reads the establishments' names, those the filter row shows.
     RowsAccessible::expose(viewSchools, nameColumn(), QAccessible::List);

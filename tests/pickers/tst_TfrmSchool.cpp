@@ -104,8 +104,8 @@ private slots:
     {
         PickerFixture f;
         f.whenShown<TfrmSchool>([](TfrmSchool &form) { focusUnit(form.tlKOATUU, "м.Київ"); },
-                                [](TfrmSchool &form) { return form.btnCancel; });
-        // The recorded school is in Simferopol, but the list last showed Kyiv's.
+                                [](TfrmSchool &form) { return form.btnOk; });
+        // The recorded school is in Simferopol, but the list last chosen from showed Kyiv's.
         TfrmSchool::GetSchool(f.dm, nullptr, kSimferopolSchool, "01", false);
         f.whenShown<TfrmSchool>(
             [](TfrmSchool &form) {
@@ -115,6 +115,24 @@ private slots:
             [](TfrmSchool &form) { return form.btnCancel; });
         QCOMPARE(TfrmSchool::GetSchool(f.dm, nullptr, kSimferopolSchool, "01", false),
                  QVariant(kSimferopolSchool));
+    }
+
+    // A cancelled picker leaves the establishments' filter and row as they were before it opened.
+    void cancelAfterBrowsingLeavesTheListAsItWas()
+    {
+        PickerFixture f;
+        f.whenShown<TfrmSchool>([](TfrmSchool &form) { focusUnit(form.tlKOATUU, "м.Київ"); },
+                                [](TfrmSchool &form) { return form.btnOk; });
+        const QVariant chosen = TfrmSchool::GetSchool(f.dm, nullptr, QVariant(), "01", false);
+        const QString mask = f.dm.SchoolTerMask;
+        const int rows = f.dm.mdSchools.recordCount();
+        f.whenShown<TfrmSchool>(
+            [](TfrmSchool &form) { focusUnit(form.tlKOATUU, "Бахчисарайський район"); },
+            [](TfrmSchool &form) { return form.btnCancel; });
+        QCOMPARE(TfrmSchool::GetSchool(f.dm, nullptr, chosen, "01", false), chosen);
+        QCOMPARE(f.dm.SchoolTerMask, mask);
+        QCOMPARE(f.dm.mdSchools.recordCount(), rows);
+        QCOMPARE(f.dm.mdSchools.value("EOID"), chosen);
     }
 
     void choosingFromAnEmptyListGivesNothing()
