@@ -1,4 +1,5 @@
 #include "data/TDM.h"
+#include "documents/CardProof.h"
 #include "documents/PdfExport.h"
 #include "documents/Reports.h"
 #include "platform/FontSubstitutes.h"
@@ -39,6 +40,21 @@ void BM_RenderCardPdf(benchmark::State &state)
     renderPdfRepeatedly(state, &Reports::rptRegCard);
 }
 BENCHMARK(BM_RenderCardPdf)->Unit(benchmark::kMillisecond);
+
+// The card's proof before it is shown: its page rendered in grey at 300 dpi, each of its seven
+// symbols read back where it stands, the body measured against the foot.
+void BM_CardSelfCheck(benchmark::State &state)
+{
+    PreparedModule module;
+    const ReportTemplate &card = module.reports.rptRegCard;
+    const ReportSources data = reportSources(module.dm, card);
+    for (auto _ : state) {
+        const CardProof proof = proveCard(card, data);
+        if (!proof.passed())
+            state.SkipWithError("the sample card did not prove itself");
+    }
+}
+BENCHMARK(BM_CardSelfCheck)->Unit(benchmark::kMillisecond);
 
 void BM_RenderInventoryPdf(benchmark::State &state)
 {

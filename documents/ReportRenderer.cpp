@@ -168,6 +168,18 @@ void ReportRenderer::paintBlock(ElementPainter &elements, const LayoutBlock &sto
     }
 }
 
+QStringList ReportRenderer::overflowing() const
+{
+    QStringList names;
+    for (const LayoutBlock &stored : m_layout.blocks) {
+        const double limit = room(stored);
+        for (const Placed &p : place(fitted(stored)))
+            if (p.rect.bottom() > limit + kTolerance)
+                names << p.element->name;
+    }
+    return names;
+}
+
 QRectF ReportRenderer::placement(const QString &elementName) const
 {
     for (const LayoutBlock &stored : m_layout.blocks) {

@@ -27,6 +27,9 @@ public:
     // Where an element ends up on the paper after growth, in millimetres from the paper's
     // top-left corner (first copy of its block); null when there is no such element.
     QRectF placement(const QString &elementName) const;
+    // The elements that reach into the block under theirs even with their growing texts set as
+    // small as they may be: on the card, the body's texts that would run into the foot.
+    QStringList overflowing() const;
 
     struct Placed {
         const LayoutElement *element;

@@ -9,7 +9,7 @@ KADO_PACKAGES=(
     libgtest-dev libbenchmark-dev
     pkg-config libzint-dev libqpdf-dev
     fonts-liberation fonts-dejavu-core fonts-dejavu-extra fonts-wine
-    zbar-tools poppler-utils qpdf
+    libzbar-dev zbar-tools poppler-utils qpdf
     cups cups-client printer-driver-cups-pdf
     xvfb xauth x11-xkb-utils openbox
     dbus-daemon at-spi2-core python3-pyatspi imagemagick

@@ -1,6 +1,7 @@
 #include "wizard/TfrmMain.h"
 
 #include "data/TDM.h"
+#include "documents/CardProof.h"
 #include "platform/widgets/AccessibleRole.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/WindowDragger.h"
@@ -499,11 +500,22 @@ bool TfrmMain::prepareRegCard()
 {
     try {
         DM.PrepareRegCard();
-        return true;
     } catch (const std::exception &error) {
         ErrorDlg(QString::fromStdString(error.what()));
         return false;
     }
+    // The card is read back as the regional centre's scanner will read it before the candidate
+    // sees it: a card that would not scan is neither previewed, printed nor saved.
+    const CardProof proof =
+        proveCard(m_reports.rptRegCard, reportSources(DM, m_reports.rptRegCard));
+    if (!proof.passed()) {
+        qWarning("The card did not prove itself: into the foot %s, unreadable %s",
+                 qPrintable(proof.intoFoot.join(QLatin1Char(' '))),
+                 qPrintable(proof.unreadable.join(QLatin1Char(' '))));
+        ErrorDlg(proof.message());
+        return false;
+    }
+    return true;
 }
 
 void TfrmMain::lbKADOStateClick()

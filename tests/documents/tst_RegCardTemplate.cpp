@@ -1,4 +1,5 @@
 #include "documents/BoxText.h"
+#include "documents/Ean13Reader.h"
 #include "documents/ElementPainter.h"
 #include "documents/ReportRenderer.h"
 #include "tests/support/CardFixture.h"
@@ -69,6 +70,25 @@ private slots:
             expected.append(dm->RegCardVariables.text(name));
         for (const QString &value : expected)
             QVERIFY2(decoded.contains(value), qPrintable(value + " not in " + decoded.join(' ')));
+    }
+
+    // The program's own reader, which the card's proof uses, reads what zbarimg reads: on the
+    // whole page, and on the turned symbol alone.
+    void ownReaderAgreesWithZbarimg()
+    {
+        const auto dm = preparedModule();
+        const QImage page = pageImage(*dm, reports().rptRegCard);
+        QStringList own = readEan13(page);
+        QStringList tool = decodeEan13(page);
+        own.sort();
+        tool.sort();
+        QCOMPARE(own, tool);
+        QCOMPARE(own.size(), kBarcodes.size());
+        const ReportSources sources = reportSources(*dm, reports().rptRegCard);
+        const TemplateLayout layout = reports().rptRegCard.prepared(sources);
+        const QRectF box = ReportRenderer(layout, sources).placement("SubjectsBarcode");
+        const QImage symbol = crop(page, box.adjusted(-4, -5, 4, 5));
+        QCOMPARE(readEan13(symbol), decodeEan13(symbol));
     }
 
     void turnedSymbolEncodesTheRegistrationValue()

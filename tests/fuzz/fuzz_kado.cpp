@@ -1,11 +1,15 @@
 // Feeds arbitrary bytes to the text routines that see user-made text: the wildcard matcher
-// (text and pattern split at the first zero byte, case folding chosen by the first byte) and
-// the text hash.
-#include "data/MatchesWildcard.h"
+// (text and pattern split at the first zero byte, case folding chosen by the first byte), the
+// text hash, what a printed line keeps of a text and how telephone numbers are taken. Keeping
+// and taking must give a text they keep as it is.
 #include "data/Barcodes.h"
+#include "data/MatchesWildcard.h"
+#include "data/PhoneNumbers.h"
+#include "platform/PrintableText.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -20,5 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString pattern = split < 0 ? QString() : QString::fromUtf8(rest.mid(split + 1));
     MatchesWildcard(text, pattern, ignoreCase);
     MatchesWildcard(pattern, text, !ignoreCase);
+
+    const QString printable = PrintableText::clean(text);
+    if (PrintableText::clean(printable) != printable)
+        std::abort();
+    const PhoneNumbers::Normalised phones = PhoneNumbers::normalise(text);
+    if (phones.text.size() > PhoneNumbers::kMaxLength
+        || PhoneNumbers::normalise(phones.text).text != phones.text)
+        std::abort();
     return 0;
 }

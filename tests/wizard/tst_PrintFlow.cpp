@@ -181,6 +181,27 @@ private slots:
         QCOMPARE(w.frm->tsStep310->Step310reInfo->toPlainText(), filled);
     }
 
+    // A record forced past what the steps let through (written directly): the card does not
+    // prove itself, the candidate is told what to shorten, and no card is shown to print or save.
+    void cardThatWouldNotScanIsNotShown()
+    {
+        Wizard w;
+        reachPrinting(w);
+        QString street;
+        for (int line = 0; line < 25; ++line)
+            street += QStringLiteral("Ш\n");
+        w.dm.mdStudent.setValue("StreetType", 8);
+        w.dm.mdStudent.setValue("StreetName", street);
+        w.dm.mdStudent.setValue("HouseNum", QStringLiteral("4\n4\n4\n4\n4\n4\n4\n4\n4\n4\n"));
+        QVERIFY(w.perform("print"));
+        QCOMPARE(w.shown, QStringList{"rptInstruction"});
+        QCOMPARE(w.errors.size(), 1);
+        QVERIFY2(w.errors.first().contains("Скоротіть адресу"), qPrintable(w.errors.first()));
+        QCOMPARE(w.frm->activeTag(), 300);
+        QVERIFY(!w.frm->btnForward->isEnabled());
+        QCOMPARE(w.dm.mdStudent.value("StreetName").toString(), street);
+    }
+
     void failedPreparationEndsTheFlow()
     {
         Wizard w;
