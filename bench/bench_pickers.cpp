@@ -1,6 +1,6 @@
 #include "data/TDM.h"
-#include "pickers/TfrmAddress.h"
 #include "pickers/SchoolList.h"
+#include "pickers/TfrmAddress.h"
 #include "pickers/TfrmSchool.h"
 #include "pickers/UnitTree.h"
 
@@ -36,6 +36,18 @@ public:
     TDM dm;
 };
 
+// Shows the school picker and finds Kyiv in its tree, in the column the tree shows.
+QModelIndex shownOnKyiv(TfrmSchool &form)
+{
+    form.show();
+    QCoreApplication::processEvents();
+    QAbstractItemModel *tree = form.tlKOATUU->model();
+    const int name = form.tlKOATUU->currentIndex().column();
+    return tree->match(tree->index(0, 0), Qt::DisplayRole, kKyiv, 1, Qt::MatchExactly)
+        .value(0)
+        .siblingAtColumn(name);
+}
+
 // Everything GetAddress does before the form would be shown modally, and freeing the form.
 void BM_AddressPickerOpen(benchmark::State &state)
 {
@@ -65,15 +77,8 @@ void BM_SchoolPickerFocusUnit(benchmark::State &state)
     LoadedModule module;
     PickerForm::seams().runModal = [&](PickerForm &shown) {
         auto &form = static_cast<TfrmSchool &>(shown);
-        form.show();
-        QCoreApplication::processEvents();
-        QAbstractItemModel *tree = form.tlKOATUU->model();
-        const int name = form.tlKOATUU->currentIndex().column();
-        const QModelIndex kyiv = tree->match(tree->index(0, 0), Qt::DisplayRole, kKyiv, 1,
-                                             Qt::MatchExactly)
-                                     .value(0)
-                                     .siblingAtColumn(name);
-        const QModelIndex other = tree->index(0, name);
+        const QModelIndex kyiv = shownOnKyiv(form);
+        const QModelIndex other = form.tlKOATUU->model()->index(0, kyiv.column());
         for (auto _ : state) {
             state.PauseTiming();
             form.tlKOATUU->setCurrentIndex(other);
@@ -96,14 +101,7 @@ void BM_SchoolListFilterKeystroke(benchmark::State &state)
     LoadedModule module;
     PickerForm::seams().runModal = [&](PickerForm &shown) {
         auto &form = static_cast<TfrmSchool &>(shown);
-        form.show();
-        QCoreApplication::processEvents();
-        QAbstractItemModel *tree = form.tlKOATUU->model();
-        const int name = form.tlKOATUU->currentIndex().column();
-        form.tlKOATUU->setCurrentIndex(
-            tree->match(tree->index(0, 0), Qt::DisplayRole, kKyiv, 1, Qt::MatchExactly)
-                .value(0)
-                .siblingAtColumn(name));
+        form.tlKOATUU->setCurrentIndex(shownOnKyiv(form));
         QCoreApplication::processEvents();
         QLineEdit *filter = form.grdSchools->edFilter;
         const QString word = QStringLiteral("ліцей");

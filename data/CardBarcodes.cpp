@@ -87,13 +87,13 @@ void TDM::GenerateBarCodes()
     const MemTable &s = mdStudent;
     const QString regType = text(s, "RegType");
     const bool withSchool = regType == QLatin1String("101") || regType == QLatin1String("104");
-    const QString schoolPart = withSchool ? mdSchools
-                                                .lookupAnyRow(QStringLiteral("EOID"),
-                                                              s.value(QStringLiteral("SCID")),
-                                                              QStringLiteral("EONID"))
-                                                .toString()
-                                                .left(5)
-                                          : QStringLiteral("00000");
+    const QString schoolPart =
+        withSchool ? mdSchools
+                         .lookupAnyRow(QStringLiteral("EOID"), s.value(QStringLiteral("SCID")),
+                                       QStringLiteral("EONID"))
+                         .toString()
+                         .left(5)
+                   : QStringLiteral("00000");
 
     const QString contents[][2] = {
         {QStringLiteral("BarCode12"), QStringLiteral("12") + text(s, "RegNum")},

@@ -32,11 +32,11 @@ void TDM::GetFullAddress()
 
     QString address;
     if (streetType != 0)
-        address = mdStreetTypes
-                      .lookupAnyRow(QStringLiteral("StTypeID"), streetType,
-                                    QStringLiteral("StTypeShort"))
-                      .toString()
-                  + QLatin1Char(' ') + street;
+        address =
+            mdStreetTypes
+                .lookupAnyRow(QStringLiteral("StTypeID"), streetType, QStringLiteral("StTypeShort"))
+                .toString()
+            + QLatin1Char(' ') + street;
     const QString house = trimmed(mdStudent, "HouseNum");
     const QString flat = trimmed(mdStudent, "FlatNum");
     appendPart(address, QStringLiteral("буд."), house);

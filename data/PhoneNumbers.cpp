@@ -24,8 +24,8 @@ QString oneNumber(const QString &typed, bool &removedOther)
         else if (!isFormatting(c))
             removedOther = true;
     }
-    const bool ukrainian = digits.startsWith(QLatin1String("380"))
-                           && (international || digits.size() == 12);
+    const bool ukrainian =
+        digits.startsWith(QLatin1String("380")) && (international || digits.size() == 12);
     return ukrainian ? digits.mid(2) : digits;
 }
 

@@ -1,7 +1,7 @@
 #include "documents/CardProof.h"
 
 #include "documents/Ean13Reader.h"
-#include "documents/ElementPainter.h"
+#include "documents/PageImage.h"
 #include "documents/ReportRenderer.h"
 #include "documents/ReportSources.h"
 #include "documents/ReportTemplate.h"
@@ -31,17 +31,11 @@ QString carried(const QString &variable)
     return QStringLiteral("предметів і мов");
 }
 
-QImage scannedPage(const ReportRenderer &renderer, const QSizeF &paperMm)
+QImage scannedPage(const ReportRenderer &renderer, const QSizeF &paper)
 {
-    const double pixelsPerMm = kScannerDpi / 25.4;
-    QImage page(qRound(paperMm.width() * pixelsPerMm), qRound(paperMm.height() * pixelsPerMm),
-                QImage::Format_Grayscale8);
-    page.setDotsPerMeterX(qRound(kScannerDpi / 0.0254));
-    page.setDotsPerMeterY(qRound(kScannerDpi / 0.0254));
-    page.fill(Qt::white);
+    QImage page = blankPageImage(paper, kScannerDpi, QImage::Format_Grayscale8);
     QPainter painter(&page);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
+    preparePagePainter(painter);
     renderer.paint(painter);
     return page;
 }
@@ -74,9 +68,9 @@ CardProof proveCard(const ReportTemplate &card, const ReportSources &data)
         for (const LayoutElement &element : block.elements) {
             if (!element.visible || element.kind != ElementKind::Barcode)
                 continue;
-            const QRectF mm = renderer.placement(element.name)
-                                  .adjusted(-kQuietZoneMm, -kQuietZoneMm, kQuietZoneMm,
-                                            kQuietZoneMm);
+            const QRectF mm =
+                renderer.placement(element.name)
+                    .adjusted(-kQuietZoneMm, -kQuietZoneMm, kQuietZoneMm, kQuietZoneMm);
             const QRect area = QRectF(mm.topLeft() * pixelsPerMm, mm.size() * pixelsPerMm)
                                    .toAlignedRect()
                                    .intersected(page.rect());

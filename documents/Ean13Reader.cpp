@@ -18,8 +18,8 @@ QStringList readEan13(const QImage &image)
     zbar::ImageScanner scanner;
     scanner.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
     scanner.set_config(zbar::ZBAR_EAN13, zbar::ZBAR_CFG_ENABLE, 1);
-    zbar::Image frame(unsigned(grey.width()), unsigned(grey.height()), "Y800",
-                      pixels.constData(), static_cast<unsigned long>(pixels.size()));
+    zbar::Image frame(unsigned(grey.width()), unsigned(grey.height()), "Y800", pixels.constData(),
+                      static_cast<unsigned long>(pixels.size()));
     QStringList values;
     if (scanner.scan(frame) <= 0)
         return values;

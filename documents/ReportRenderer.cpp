@@ -173,7 +173,9 @@ QStringList ReportRenderer::overflowing() const
     QStringList names;
     for (const LayoutBlock &stored : m_layout.blocks) {
         const double limit = room(stored);
-        for (const Placed &p : place(fitted(stored)))
+        // The placed elements point into the block: it lives as long as the loop.
+        const LayoutBlock block = fitted(stored);
+        for (const Placed &p : place(block))
             if (p.rect.bottom() > limit + kTolerance)
                 names << p.element->name;
     }

@@ -42,8 +42,7 @@ PickerRestore::PickerRestore(TDM &dm)
     , m_schoolsFiltered(dm.mdSchools.isFiltered())
     , m_unit(currentKey(dm.mdKOATUU, "TerID"))
     , m_school(currentKey(dm.mdSchools, "EOID"))
-{
-}
+{}
 
 PickerRestore::~PickerRestore()
 {
@@ -60,8 +59,7 @@ PickerRestore::~PickerRestore()
 
 void PickerRestore::restore()
 {
-    const bool unitsChanged =
-        m_dm.KOATUUTopLevels != m_topLevels || m_dm.KOATUURegion != m_region;
+    const bool unitsChanged = m_dm.KOATUUTopLevels != m_topLevels || m_dm.KOATUURegion != m_region;
     const bool schoolsChanged = m_dm.SchoolTerMask != m_schoolMask;
     m_dm.KOATUUTopLevels = m_topLevels;
     m_dm.KOATUURegion = m_region;

@@ -300,7 +300,7 @@ QVariant MemTable::lookup(const QString &keyField, const QVariant &key,
 }
 
 QVariant MemTable::lookupAnyRow(const QString &keyField, const QVariant &key,
-                               const QString &resultField) const
+                                const QString &resultField) const
 {
     requireActive();
     const int keyIdx = requireField(keyField);

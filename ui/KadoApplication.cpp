@@ -8,8 +8,7 @@
 
 KadoApplication::KadoApplication(int &argc, char **argv)
     : QApplication(argc, argv)
-{
-}
+{}
 
 const QString &KadoApplication::failureMessage()
 {

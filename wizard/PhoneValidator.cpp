@@ -13,8 +13,7 @@ void PhoneValidator::install(QLineEdit *editor, std::function<void(Loss)> onLoss
 PhoneValidator::PhoneValidator(QLineEdit *editor, std::function<void(Loss)> onLoss)
     : QValidator(editor)
     , m_onLoss(std::move(onLoss))
-{
-}
+{}
 
 QValidator::State PhoneValidator::validate(QString &input, int &pos) const
 {
@@ -28,8 +27,8 @@ QValidator::State PhoneValidator::validate(QString &input, int &pos) const
         QTimer::singleShot(0, parent(), [this, loss] { m_onLoss(loss); });
     }
     if (taken.text != input) {
-        pos = qMin(int(PhoneNumbers::normalise(input.left(pos)).text.size()),
-                   int(taken.text.size()));
+        pos =
+            qMin(int(PhoneNumbers::normalise(input.left(pos)).text.size()), int(taken.text.size()));
         input = taken.text;
     }
     m_accepted = input;

@@ -483,9 +483,8 @@ void Step210Page::Step210cbxDocsClick()
 void Step210Page::keepPrintable(QLineEdit *editor, int maxCharacters,
                                 PrintableTextValidator::LetterCase letterCase)
 {
-    PrintableTextValidator::install(editor, maxCharacters, letterCase, [] {
-        ErrorDlg(kUnprintableRemoved);
-    });
+    PrintableTextValidator::install(editor, maxCharacters, letterCase,
+                                    [] { ErrorDlg(kUnprintableRemoved); });
 }
 
 void Step210Page::store(const char *field, const QVariant &value)

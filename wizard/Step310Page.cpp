@@ -64,7 +64,8 @@ void Step310Page::EndSheetLineWithFullStop(int line)
     for (QTextBlock block = Step310reInfo->document()->begin(); block.isValid();
          block = block.next()) {
         const QTextList *list = block.textList();
-        if (!list || list->itemNumber(block) != line - 1 || !block.text().endsWith(QLatin1Char(';')))
+        if (!list || list->itemNumber(block) != line - 1
+            || !block.text().endsWith(QLatin1Char(';')))
             continue;
         QTextCursor end(block);
         end.movePosition(QTextCursor::EndOfBlock);

@@ -17,16 +17,15 @@ PrintableTextValidator::PrintableTextValidator(QLineEdit *editor, LetterCase let
     : QValidator(editor)
     , m_case(letterCase)
     , m_onRemoved(std::move(onRemoved))
-{
-}
+{}
 
 QValidator::State PrintableTextValidator::validate(QString &input, int &pos) const
 {
     QString kept = PrintableText::clean(input);
     // Composing "и" and a breve into "й" takes nothing out; only a shorter text does.
-    const bool removed = PrintableText::characterCount(kept)
-                         != PrintableText::characterCount(
-                             input.normalized(QString::NormalizationForm_C));
+    const bool removed =
+        PrintableText::characterCount(kept)
+        != PrintableText::characterCount(input.normalized(QString::NormalizationForm_C));
     if (m_case == LetterCase::Upper)
         kept = kept.toUpper();
     if (removed && m_onRemoved && !m_reportPending) {

@@ -13,30 +13,39 @@ private slots:
         QTest::addColumn<QString>("kept");
         QTest::addColumn<bool>("removedOther");
         QTest::addColumn<bool>("cut");
-        QTest::newRow("digits") << "0671234567" << "0671234567" << false << false;
-        QTest::newRow("spaces") << "067 123 45 67" << "0671234567" << false << false;
-        QTest::newRow("dashes, dots and brackets")
-            << "(044) 123-45.67" << "0441234567" << false << false;
-        QTest::newRow("international prefix") << "+380 67 123 45 67" << "0671234567" << false
-                                              << false;
-        QTest::newRow("country code without the plus")
-            << "380671234567" << "0671234567" << false << false;
-        QTest::newRow("a foreign number keeps its code")
-            << "+48 22 123 45 67" << "48221234567" << false << false;
+        QTest::newRow("digits") << "0671234567"
+                                << "0671234567" << false << false;
+        QTest::newRow("spaces") << "067 123 45 67"
+                                << "0671234567" << false << false;
+        QTest::newRow("dashes, dots and brackets") << "(044) 123-45.67"
+                                                   << "0441234567" << false << false;
+        QTest::newRow("international prefix") << "+380 67 123 45 67"
+                                              << "0671234567" << false << false;
+        QTest::newRow("country code without the plus") << "380671234567"
+                                                       << "0671234567" << false << false;
+        QTest::newRow("a foreign number keeps its code") << "+48 22 123 45 67"
+                                                         << "48221234567" << false << false;
         QTest::newRow("comma separates as the semicolon does")
-            << "0671234567, 0441234567" << "0671234567;0441234567" << false << false;
-        QTest::newRow("a separator being typed") << "0671234567;" << "0671234567;" << false
-                                                 << false;
+            << "0671234567, 0441234567"
+            << "0671234567;0441234567" << false << false;
+        QTest::newRow("a separator being typed") << "0671234567;"
+                                                 << "0671234567;" << false << false;
         QTest::newRow("exactly the field") << "0671234567;0441234567;0501"
                                            << "0671234567;0441234567;0501" << false << false;
         QTest::newRow("the number that does not fit is left out")
-            << "0671234567;0441234567;0501234567" << "0671234567;0441234567" << false << true;
+            << "0671234567;0441234567;0501234567"
+            << "0671234567;0441234567" << false << true;
         QTest::newRow("one number longer than the field")
-            << "123456789012345678901234567890" << "12345678901234567890123456" << false << true;
-        QTest::newRow("letters") << "тел.0671234567" << "0671234567" << true << false;
-        QTest::newRow("a plus inside") << "067+1234567" << "0671234567" << true << false;
-        QTest::newRow("only separators") << ";;;;;" << ";;;;;" << false << false;
-        QTest::newRow("empty") << "" << "" << false << false;
+            << "123456789012345678901234567890"
+            << "12345678901234567890123456" << false << true;
+        QTest::newRow("letters") << "тел.0671234567"
+                                 << "0671234567" << true << false;
+        QTest::newRow("a plus inside") << "067+1234567"
+                                       << "0671234567" << true << false;
+        QTest::newRow("only separators") << ";;;;;"
+                                         << ";;;;;" << false << false;
+        QTest::newRow("empty") << ""
+                               << "" << false << false;
     }
 
     void normalise()

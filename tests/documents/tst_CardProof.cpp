@@ -7,29 +7,6 @@
 
 namespace {
 
-// The key of the row whose text field is longest, over the whole table.
-QString longestRow(MemTable &table, const QString &textField, const QString &keyField)
-{
-    QString key;
-    int longest = -1;
-    for (table.first(); !table.eof(); table.next()) {
-        const int length = table.value(textField).toString().size();
-        if (length > longest) {
-            longest = length;
-            key = table.value(keyField).toString();
-        }
-    }
-    return key;
-}
-
-QString repeated(const QString &text, int times)
-{
-    QString all;
-    for (int i = 0; i < times; ++i)
-        all += text;
-    return all;
-}
-
 CardProof proof(const TDM &dm)
 {
     return proveCard(reports().rptRegCard, reportSources(dm, reports().rptRegCard));
@@ -51,10 +28,10 @@ private slots:
             QTest::addRow("category %d", category) << QJsonObject{{"RegType", category}};
         QTest::newRow("the widest letters the fields take")
             << QJsonObject{{"StreetType", 8},
-                           {"StreetName", repeated("Ш", 50)},
-                           {"HouseNum", repeated("Ш", 20)},
-                           {"FlatNum", repeated("Ш", 10)},
-                           {"ConclusionNum", repeated("Ш", 50)},
+                           {"StreetName", QString("Ш").repeated(50)},
+                           {"HouseNum", QString("Ш").repeated(20)},
+                           {"FlatNum", QString("Ш").repeated(10)},
+                           {"ConclusionNum", QString("Ш").repeated(50)},
                            {"Phones", "0671234567;0441234567;0501"}};
     }
 
@@ -63,8 +40,8 @@ private slots:
         QFETCH(QJsonObject, changes);
         const auto dm = preparedModule(changes);
         const CardProof result = proof(*dm);
-        QVERIFY2(result.passed(), qPrintable(result.intoFoot.join(' ') + " / "
-                                             + result.unreadable.join(' ')));
+        QVERIFY2(result.passed(),
+                 qPrintable(result.intoFoot.join(' ') + " / " + result.unreadable.join(' ')));
     }
 
     // The longest place and establishment of the embedded tables, with the longest address the
@@ -93,22 +70,22 @@ private slots:
         QVERIFY(!school.isEmpty());
         applyRecord(*dm, {{"SCID", school},
                           {"RegType", prison ? 104 : 101},
-                          {"TerPlace", longestRow(dm->mdKOATUU, "TerAddress", "TerID")},
+                          {"TerPlace", longestRow(dm->mdKOATUU, "TerAddress", "TerID").toString()},
                           {"StreetType", 8},
-                          {"StreetName", repeated("Ш", 50)},
-                          {"HouseNum", repeated("Ш", 20)},
-                          {"FlatNum", repeated("Ш", 10)}});
+                          {"StreetName", QString("Ш").repeated(50)},
+                          {"HouseNum", QString("Ш").repeated(20)},
+                          {"FlatNum", QString("Ш").repeated(10)}});
         const CardProof result = proof(*dm);
-        QVERIFY2(result.passed(), qPrintable(result.intoFoot.join(' ') + " / "
-                                             + result.unreadable.join(' ')));
+        QVERIFY2(result.passed(),
+                 qPrintable(result.intoFoot.join(' ') + " / " + result.unreadable.join(' ')));
     }
 
     // Forced past what the steps let through: the record written directly.
     void addressIntoTheFootIsRefused()
     {
         const auto dm = preparedModule({{"StreetType", 8},
-                                        {"StreetName", repeated("Ш\n", 25)},
-                                        {"HouseNum", repeated("4\n", 10)}});
+                                        {"StreetName", QString("Ш\n").repeated(25)},
+                                        {"HouseNum", QString("4\n").repeated(10)}});
         const CardProof result = proof(*dm);
         QVERIFY(!result.passed());
         QVERIFY(!result.intoFoot.isEmpty());

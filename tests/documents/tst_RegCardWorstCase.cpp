@@ -12,21 +12,6 @@ constexpr double kLeft = 5.0;
 constexpr double kFootTop = kTop + 248.9;
 constexpr double kSection5Rule = kTop + 226.8;
 
-// The current row of the table whose text field is longest.
-QVariant longestRow(MemTable &table, const QString &textField, const QString &keyField)
-{
-    QVariant key;
-    int longest = -1;
-    for (table.first(); !table.eof(); table.next()) {
-        const int length = table.value(textField).toString().size();
-        if (length > longest) {
-            longest = length;
-            key = table.value(keyField);
-        }
-    }
-    return key;
-}
-
 } // namespace
 
 // The card of the longest establishment and the longest place of the full reference tables,

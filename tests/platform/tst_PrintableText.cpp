@@ -12,25 +12,39 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("kept");
         QTest::newRow("Ukrainian letters, digits, punctuation")
-            << "вул. Івана Франка, 12-А/3 (корп. 2)" << "вул. Івана Франка, 12-А/3 (корп. 2)";
-        QTest::newRow("Latin letters") << "Sunny Street" << "Sunny Street";
-        QTest::newRow("apostrophes and signs") << "Мʼята Пʼятницька’s №5 °C" << "Мʼята Пʼятницька’s №5 °C";
-        QTest::newRow("line breaks and tabs") << "a\r\nb\tc\nd" << "abcd";
+            << "вул. Івана Франка, 12-А/3 (корп. 2)"
+            << "вул. Івана Франка, 12-А/3 (корп. 2)";
+        QTest::newRow("Latin letters") << "Sunny Street"
+                                       << "Sunny Street";
+        QTest::newRow("apostrophes and signs") << "Мʼята Пʼятницька’s №5 °C"
+                                               << "Мʼята Пʼятницька’s №5 °C";
+        QTest::newRow("line breaks and tabs") << "a\r\nb\tc\nd"
+                                              << "abcd";
         QTest::newRow("control characters") << QString("x\u0001\u0007\u001B\u007F\u0085y") << "xy";
-        QTest::newRow("bidirectional overrides and marks")
-            << "ab\u202E12\u202C\u200F\u2066c\u2069" << "ab12c";
-        QTest::newRow("invisible characters") << "a\u200Bb\u00ADc\uFEFFd" << "abcd";
-        QTest::newRow("any white space is one plain space") << "a\u00A0b\u2003c" << "a b c";
-        QTest::newRow("a letter in two code points is composed") << "и\u0306" << "й";
-        QTest::newRow("one stress mark kept, the stack dropped")
-            << "за\u0301\u0301\u0301\u0301мок" << "за\u0301мок";
-        QTest::newRow("a mark without a letter") << "\u0301a" << "a";
-        QTest::newRow("an emoji") << "дім\U0001F3E0" << "дім";
-        QTest::newRow("half of a surrogate pair") << QString("a") + QChar(0xD83D) + "b" << "ab";
-        QTest::newRow("letters of other scripts") << "aשלוםb中文c" << "abc";
-        QTest::newRow("digits of other scripts") << "1٢3" << "13";
-        QTest::newRow("private use") << "a\uE000b" << "ab";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("bidirectional overrides and marks") << "ab\u202E12\u202C\u200F\u2066c\u2069"
+                                                           << "ab12c";
+        QTest::newRow("invisible characters") << "a\u200Bb\u00ADc\uFEFFd"
+                                              << "abcd";
+        QTest::newRow("any white space is one plain space") << "a\u00A0b\u2003c"
+                                                            << "a b c";
+        QTest::newRow("a letter in two code points is composed") << "и\u0306"
+                                                                 << "й";
+        QTest::newRow("one stress mark kept, the stack dropped") << "за\u0301\u0301\u0301\u0301мок"
+                                                                 << "за\u0301мок";
+        QTest::newRow("a mark without a letter") << "\u0301a"
+                                                 << "a";
+        QTest::newRow("an emoji") << "дім\U0001F3E0"
+                                  << "дім";
+        QTest::newRow("half of a surrogate pair") << QString("a") + QChar(0xD83D) + "b"
+                                                  << "ab";
+        QTest::newRow("letters of other scripts") << "aשלוםb中文c"
+                                                  << "abc";
+        QTest::newRow("digits of other scripts") << "1٢3"
+                                                 << "13";
+        QTest::newRow("private use") << "a\uE000b"
+                                     << "ab";
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void clean()
@@ -59,7 +73,8 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, left);
         QCOMPARE(PrintableText::leftCharacters(text, count), left);
-        QCOMPARE(PrintableText::characterCount(left), qMin(count, PrintableText::characterCount(text)));
+        QCOMPARE(PrintableText::characterCount(left),
+                 qMin(count, PrintableText::characterCount(text)));
     }
 };
 

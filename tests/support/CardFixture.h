@@ -53,3 +53,19 @@ inline QByteArray pagePdf(const TDM &dm, const ReportTemplate &report)
 {
     return renderPdf(report, reportSources(dm, report));
 }
+
+// The key of the row whose text field is longest, over the rows the table shows: the worst
+// real record a template must hold.
+inline QVariant longestRow(MemTable &table, const QString &textField, const QString &keyField)
+{
+    QVariant key;
+    qsizetype longest = -1;
+    for (table.first(); !table.eof(); table.next()) {
+        const qsizetype length = table.value(textField).toString().size();
+        if (length > longest) {
+            longest = length;
+            key = table.value(keyField);
+        }
+    }
+    return key;
+}

@@ -1,6 +1,6 @@
 #include "pickers/TfrmAddress.h"
 #include "tests/pickers/PickerFixture.h"
-#include "ui/KadoApplication.h"
+#include "tests/support/KadoTestMain.h"
 #include "ui/TfrmDoalog.h"
 #include "wizard/Step210Page.h"
 
@@ -89,13 +89,6 @@ private:
     QStringList told;
 };
 
-// The tests run inside the program's own application object, whose boundary they check.
-int main(int argc, char *argv[])
-{
-    KadoApplication app(argc, argv);
-    tst_ActionBoundary test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+KADO_TEST_MAIN(tst_ActionBoundary)
 
 #include "tst_ActionBoundary.moc"

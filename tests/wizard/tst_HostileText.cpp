@@ -69,29 +69,6 @@ struct Steps {
     }
 };
 
-// The key of the row whose text field is longest, over the whole table.
-QVariant longestRow(MemTable &table, const QString &textField, const QString &keyField)
-{
-    QVariant key;
-    int longest = -1;
-    for (table.first(); !table.eof(); table.next()) {
-        const int length = table.value(textField).toString().size();
-        if (length > longest) {
-            longest = length;
-            key = table.value(keyField);
-        }
-    }
-    return key;
-}
-
-QString repeated(const QString &text, int times)
-{
-    QString all;
-    for (int i = 0; i < times; ++i)
-        all += text;
-    return all;
-}
-
 } // namespace
 
 // Whatever is typed or pasted into the free-text fields, the record takes printable text only,
@@ -108,32 +85,41 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("told");
         const QString street = "Step210edStreetName";
-        QTest::newRow("plain street") << street << "StreetName" << "Хрещатик" << "Хрещатик"
-                                      << false;
-        QTest::newRow("twenty line breaks")
-            << street << "StreetName" << "Хре" + repeated("\n", 20) + "щатик" << "Хрещатик"
-            << true;
-        QTest::newRow("right-to-left override")
-            << street << "StreetName" << "Поштова\u202E 12" << "Поштова 12" << true;
+        QTest::newRow("plain street") << street << "StreetName"
+                                      << "Хрещатик"
+                                      << "Хрещатик" << false;
+        QTest::newRow("twenty line breaks") << street << "StreetName"
+                                            << "Хре" + QString("\n").repeated(20) + "щатик"
+                                            << "Хрещатик" << true;
+        QTest::newRow("right-to-left override") << street << "StreetName"
+                                                << "Поштова\u202E 12"
+                                                << "Поштова 12" << true;
         QTest::newRow("control characters")
             << street << "StreetName" << QString("A\u0001B\u0007C\u001BD\u007F") << "ABCD" << true;
         QTest::newRow("an emoji at the limit")
-            << street << "StreetName" << repeated("ш", 49) + "\U0001F600" << repeated("ш", 49)
-            << true;
-        QTest::newRow("stacked combining marks")
-            << street << "StreetName" << "Зале\u0301\u0301\u0301\u0301сся" << "Зале\u0301сся"
-            << true;
-        QTest::newRow("a letter written in two code points")
-            << street << "StreetName" << "Гаи\u0306дамацька" << "Гайдамацька" << false;
-        QTest::newRow("apostrophes and the numero sign")
-            << street << "StreetName" << "Володимира Великого ʼ’' №1" << "Володимира Великого ʼ’' №1"
-            << false;
-        QTest::newRow("house with line breaks, in capitals")
-            << "Step210edHouseNum" << "HouseNum" << "12а\r\n\r\n" << "12А" << true;
-        QTest::newRow("flat with a tab") << "Step210edFlatNum" << "FlatNum" << "5\t6" << "56"
-                                         << true;
-        QTest::newRow("conclusion number with a line break")
-            << "Step210edOtherNum" << "ConclusionNum" << "№ 15/3\r\n" << "№ 15/3" << true;
+            << street << "StreetName" << QString("ш").repeated(49) + "\U0001F600"
+            << QString("ш").repeated(49) << true;
+        QTest::newRow("stacked combining marks") << street << "StreetName"
+                                                 << "Зале\u0301\u0301\u0301\u0301сся"
+                                                 << "Зале\u0301сся" << true;
+        QTest::newRow("a letter written in two code points") << street << "StreetName"
+                                                             << "Гаи\u0306дамацька"
+                                                             << "Гайдамацька" << false;
+        QTest::newRow("apostrophes and the numero sign") << street << "StreetName"
+                                                         << "Володимира Великого ʼ’' №1"
+                                                         << "Володимира Великого ʼ’' №1" << false;
+        QTest::newRow("house with line breaks, in capitals") << "Step210edHouseNum"
+                                                             << "HouseNum"
+                                                             << "12а\r\n\r\n"
+                                                             << "12А" << true;
+        QTest::newRow("flat with a tab") << "Step210edFlatNum"
+                                         << "FlatNum"
+                                         << "5\t6"
+                                         << "56" << true;
+        QTest::newRow("conclusion number with a line break") << "Step210edOtherNum"
+                                                             << "ConclusionNum"
+                                                             << "№ 15/3\r\n"
+                                                             << "№ 15/3" << true;
     }
 
     void freeText()
@@ -158,13 +144,20 @@ private slots:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("message"); // on the paste
-        QTest::newRow("spaces") << "067 123 45 67" << "0671234567" << "";
-        QTest::newRow("country prefix") << "+380 67 123 45 67" << "0671234567" << "";
-        QTest::newRow("brackets, dashes and a comma")
-            << "(044) 123-45-67, 050 765-43-21" << "0441234567;0507654321" << "";
+        QTest::newRow("spaces") << "067 123 45 67"
+                                << "0671234567"
+                                << "";
+        QTest::newRow("country prefix") << "+380 67 123 45 67"
+                                        << "0671234567"
+                                        << "";
+        QTest::newRow("brackets, dashes and a comma") << "(044) 123-45-67, 050 765-43-21"
+                                                      << "0441234567;0507654321"
+                                                      << "";
         QTest::newRow("three numbers, the third does not fit")
-            << "0671234567; 0441234567; 0501234567" << "0671234567;0441234567" << kPhonesCut;
-        QTest::newRow("letters") << "тел. 0671234567" << "0671234567" << kPhoneRemoved;
+            << "0671234567; 0441234567; 0501234567"
+            << "0671234567;0441234567" << kPhonesCut;
+        QTest::newRow("letters") << "тел. 0671234567"
+                                 << "0671234567" << kPhoneRemoved;
     }
 
     void phones()
@@ -216,12 +209,12 @@ private slots:
     void cardStaysWhole_data()
     {
         QTest::addColumn<QStringList>("pastes"); // street, house, flat, conclusion number
-        QTest::newRow("hostile pastes")
-            << QStringList{repeated("Ш\n", 30) + "\u202E12", repeated("\r\n", 10) + "4",
-                           "\u200F\u202D7", repeated("\n", 20) + "17/214"};
+        QTest::newRow("hostile pastes") << QStringList{
+            QString("Ш\n").repeated(30) + "\u202E12", QString("\r\n").repeated(10) + "4",
+            "\u200F\u202D7", QString("\n").repeated(20) + "17/214"};
         QTest::newRow("widest letters at the limits")
-            << QStringList{repeated("Ш", 50), repeated("Ш", 20), repeated("Ш", 10),
-                           repeated("Ш", 50)};
+            << QStringList{QString("Ш").repeated(50), QString("Ш").repeated(20),
+                           QString("Ш").repeated(10), QString("Ш").repeated(50)};
     }
 
     void cardStaysWhole()
@@ -232,8 +225,7 @@ private slots:
         record.setValue("TerPlace", longestRow(s.dm->mdKOATUU, "TerAddress", "TerID"));
         const QVariant school = longestRow(s.dm->mdSchools, "FullInfo", "EOID");
         record.setValue("SCID", school);
-        const bool prison =
-            s.dm->mdSchools.lookupAnyRow("EOID", school, "IsPrison").toInt() != 0;
+        const bool prison = s.dm->mdSchools.lookupAnyRow("EOID", school, "IsPrison").toInt() != 0;
         record.setValue("RegType", prison ? 104 : 101);
         record.setValue("StreetType", 8);
         const char *editors[] = {"Step210edStreetName", "Step210edHouseNum", "Step210edFlatNum",

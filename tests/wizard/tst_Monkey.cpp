@@ -1,8 +1,8 @@
 #include "pickers/PickerForm.h"
 #include "platform/LinkOpener.h"
 #include "tests/pickers/PickerFixture.h"
+#include "tests/support/KadoTestMain.h"
 #include "tests/support/WizardFixture.h"
-#include "ui/KadoApplication.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -18,9 +18,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <functional>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <mutex>
 #include <random>
 #include <string>
@@ -33,14 +33,14 @@ constexpr auto kFrozenAfter = std::chrono::seconds(30);
 
 // What the monkey pastes now and then: the texts that once broke the card.
 const QString kHostile[] = {
-    QStringLiteral("Хре\n\n\n\n\nщатик"), QStringLiteral("12\u202Eвул"),
+    QStringLiteral("Хре\n\n\n\n\nщатик"),       QStringLiteral("12\u202Eвул"),
     QStringLiteral("\u0001\u0007\u001B\u007F"), QStringLiteral("+380 67 123 45 67"),
-    QStringLiteral("\U0001F600\U0001F600"), QString(200, QLatin1Char('9')),
+    QStringLiteral("\U0001F600\U0001F600"),     QString(200, QLatin1Char('9')),
 };
 
-const Qt::Key kKeys[] = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Return, Qt::Key_Up,
-                         Qt::Key_Down,   Qt::Key_Left,    Qt::Key_Right,  Qt::Key_Space,
-                         Qt::Key_Home,   Qt::Key_End,     Qt::Key_PageDown, Qt::Key_Escape,
+const Qt::Key kKeys[] = {Qt::Key_Tab,    Qt::Key_Backtab,  Qt::Key_Return,   Qt::Key_Up,
+                         Qt::Key_Down,   Qt::Key_Left,     Qt::Key_Right,    Qt::Key_Space,
+                         Qt::Key_Home,   Qt::Key_End,      Qt::Key_PageDown, Qt::Key_Escape,
                          Qt::Key_Delete, Qt::Key_Backspace};
 const QString kCharacters = QStringLiteral("0123456789.;аШ");
 
@@ -49,8 +49,7 @@ class Watchdog final {
 public:
     Watchdog()
         : m_thread([this] { watch(); })
-    {
-    }
+    {}
     ~Watchdog()
     {
         m_stop = true;
@@ -257,12 +256,6 @@ private:
     }
 };
 
-int main(int argc, char *argv[])
-{
-    KadoApplication app(argc, argv);
-    tst_Monkey test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+KADO_TEST_MAIN(tst_Monkey)
 
 #include "tst_Monkey.moc"

@@ -149,7 +149,8 @@ private slots:
         QCOMPARE(w.frm->activeTag(), 310);
         QStringList names;
         for (int line = 1; line <= 7; ++line)
-            if (const QString name = w.dm.mdOther.value(QStringLiteral("name%1").arg(line)).toString();
+            if (const QString name =
+                    w.dm.mdOther.value(QStringLiteral("name%1").arg(line)).toString();
                 !name.isEmpty())
                 names << name;
         QVERIFY(names.size() < 6);

@@ -14,8 +14,8 @@
 #include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListView>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
