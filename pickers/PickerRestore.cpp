@@ -15,17 +15,19 @@ QVariant currentKey(const MemTable &table, const char *field)
                                                 : QVariant();
 }
 
-// The table filtered as it was, refiltered only when its filter's inputs were changed (a filter
-// is a function of its inputs: the same inputs give the same rows), and back on its row.
-void returnTo(MemTable &table, bool wasFiltered, bool inputsChanged, const char *field,
-              const QVariant &key)
+// The table refiltered when its filter's inputs were changed (a filter is a function of its
+// inputs: the same inputs give the same rows), and back on its row. A table nobody had filtered
+// before the picker stays filtered for the inputs put back: only the pickers read its visible
+// rows, and they filter it anew when they open, while unfiltering would have the next picker
+// build its tree over all thirty thousand units first.
+void returnTo(MemTable &table, bool inputsChanged, const char *field, const QVariant &key)
 {
     if (!table.isActive())
         return;
     const TableControlsDisabled quiet(table);
-    if (inputsChanged || table.isFiltered() != wasFiltered) {
+    if (inputsChanged) {
         table.setFiltered(false);
-        table.setFiltered(wasFiltered);
+        table.setFiltered(true);
     }
     if (!key.isNull() && currentKey(table, field) != key)
         table.locate(QString::fromLatin1(field), key);
@@ -38,8 +40,6 @@ PickerRestore::PickerRestore(TDM &dm)
     , m_topLevels(dm.KOATUUTopLevels)
     , m_region(dm.KOATUURegion)
     , m_schoolMask(dm.SchoolTerMask)
-    , m_unitsFiltered(dm.mdKOATUU.isFiltered())
-    , m_schoolsFiltered(dm.mdSchools.isFiltered())
     , m_unit(currentKey(dm.mdKOATUU, "TerID"))
     , m_school(currentKey(dm.mdSchools, "EOID"))
 {}
@@ -64,6 +64,6 @@ void PickerRestore::restore()
     m_dm.KOATUUTopLevels = m_topLevels;
     m_dm.KOATUURegion = m_region;
     m_dm.SchoolTerMask = m_schoolMask;
-    returnTo(m_dm.mdKOATUU, m_unitsFiltered, unitsChanged, "TerID", m_unit);
-    returnTo(m_dm.mdSchools, m_schoolsFiltered, schoolsChanged, "EOID", m_school);
+    returnTo(m_dm.mdKOATUU, unitsChanged, "TerID", m_unit);
+    returnTo(m_dm.mdSchools, schoolsChanged, "EOID", m_school);
 }

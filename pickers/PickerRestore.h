@@ -26,8 +26,6 @@ private:
     bool m_topLevels;
     QString m_region;
     QString m_schoolMask;
-    bool m_unitsFiltered;
-    bool m_schoolsFiltered;
     QVariant m_unit;
     QVariant m_school;
     bool m_kept = false;
