@@ -30,7 +30,6 @@ ControlsDisabled::ControlsDisabled(const QVector<QWidget *> &disable,
         widget->setEnabled(false);
     for (QWidget *widget : enableAfter)
         m_enableAfter.append(widget);
-    QCoreApplication::processEvents();
 }
 
 ControlsDisabled::~ControlsDisabled()

@@ -22,9 +22,9 @@ private:
     TDM &m_dm;
 };
 
-// Widgets disabled for the scope and the events they would get meanwhile let through; at its end
-// the widgets named to come back are enabled again, and the keyboard goes back to the one that
-// had it.
+// Widgets disabled for the scope; at its end the widgets named to come back are enabled again,
+// the keyboard goes back to the one that had it, and the events that came meanwhile are let
+// through. A caller that wants the disabled state on the screen first lets events through itself.
 class ControlsDisabled final {
     Q_DISABLE_COPY_MOVE(ControlsDisabled)
 

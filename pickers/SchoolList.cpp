@@ -3,10 +3,37 @@
 #include "platform/TableListModel.h"
 #include "platform/widgets/RowsAccessible.h"
 
+#include <QHash>
 #include <QLineEdit>
 #include <QListView>
 #include <QSortFilterProxyModel>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+
+namespace {
+
+// The style measures a wrapped name by laying its text out, which for a city's hundreds of
+// establishments is most of the time a refilter takes. A name's size depends only on its text
+// and the width it wraps in (the font is the list's), so each is measured once for a width.
+class MeasuredOnceDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QHash<QString, QSize> &sizes = m_sizes[option.rect.width()];
+        const QString text = index.data().toString();
+        auto known = sizes.constFind(text);
+        if (known == sizes.constEnd())
+            known = sizes.insert(text, QStyledItemDelegate::sizeHint(option, index));
+        return *known;
+    }
+
+private:
+    mutable QHash<int, QHash<QString, QSize>> m_sizes; // by the width the names wrap in
+};
+
+} // namespace
 
 SchoolList::SchoolList(MemTable &schools, QWidget *parent)
     : QWidget(parent)
@@ -34,10 +61,9 @@ SchoolList::SchoolList(MemTable &schools, QWidget *parent)
     viewSchools->setWordWrap(true);
     viewSchools->setUniformItemSizes(false);
     viewSchools->setResizeMode(QListView::Adjust);
-    // A city's hundreds of wrapped names are measured a batch at a time between events: the
-    // first rows show at once and the list answers keys while the rest are laid out.
-    viewSchools->setLayoutMode(QListView::Batched);
-    viewSchools->setBatchSize(20);
+    // A city's hundreds of wrapped names are measured once for the list's width, not again each
+    // time the unit is focused or the filter row narrows the list.
+    viewSchools->setItemDelegate(new MeasuredOnceDelegate(viewSchools));
     viewSchools->setAlternatingRowColors(true);
     // A screen reader reads the establishments' names, those the filter row shows.
     RowsAccessible::expose(viewSchools, nameColumn(), QAccessible::List);

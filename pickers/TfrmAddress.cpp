@@ -7,6 +7,7 @@
 #include "platform/TableTreeModel.h"
 #include "platform/widgets/LookupComboBox.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -100,6 +101,8 @@ void TfrmAddress::lcbRegionsPropertiesEditValueChanged()
     ControlsDisabled busy({btnOk, btnCancel, lcbRegions, tlKOATUU},
                           {lcbRegions, tlKOATUU, btnCancel});
     TableControlsDisabled quiet(DM.mdKOATUU);
+    // A region's two thousand units take a moment: the disabled form shows meanwhile.
+    QCoreApplication::processEvents();
     const QVariant region = lcbRegions->keyValue();
     if (!region.isNull())
         DM.KOATUURegion = region.toString();

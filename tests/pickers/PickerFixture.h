@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QListView>
+#include <QSet>
 #include <QTreeView>
 
 #include <functional>
@@ -38,6 +40,22 @@ inline void focusUnit(QTreeView *tree, const QString &name)
                                                name, 1, Qt::MatchExactly | Qt::MatchRecursive);
     QVERIFY2(!found.isEmpty(), qPrintable(name));
     tree->setCurrentIndex(found.first());
+}
+
+// Whether a list shows its first row as drawn text: the row's band on the screen holds pixels of
+// more than its background.
+inline bool firstRowPainted(QListView *view)
+{
+    QCoreApplication::processEvents();
+    const QRect first = view->visualRect(view->model()->index(0, view->modelColumn()));
+    if (!first.isValid() || first.height() <= 0)
+        return false;
+    const QImage shown = view->viewport()->grab().toImage();
+    QSet<QRgb> colours;
+    for (int y = qMax(0, first.top()); y <= first.bottom() && y < shown.height(); ++y)
+        for (int x = qMax(0, first.left()); x < qMin(first.right(), shown.width()); ++x)
+            colours.insert(shown.pixel(x, y));
+    return colours.size() > 2;
 }
 
 inline QString focusedUnit(QTreeView *tree)

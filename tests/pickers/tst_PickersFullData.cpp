@@ -5,6 +5,7 @@
 #include "tests/pickers/PickerFixture.h"
 
 #include "platform/widgets/LookupComboBox.h"
+#include <QLineEdit>
 #include <QListView>
 
 // The pickers on the full embedded reference data, for the cases only the real classifier and
@@ -117,6 +118,11 @@ private slots:
             [&](TfrmSchool &form) {
                 QCOMPARE(form.tlKOATUU->currentIndex().data().toString(), QString("м.Київ"));
                 QCOMPARE(form.grdSchools->viewSchools->model()->rowCount(), inKyiv);
+                QTRY_VERIFY(firstRowPainted(form.grdSchools->viewSchools));
+                // Narrowed as assistive technology sets the filter row: the list shows its rows.
+                form.grdSchools->edFilter->setText("ліцей");
+                QVERIFY(form.grdSchools->viewSchools->model()->rowCount() > 0);
+                QTRY_VERIFY(firstRowPainted(form.grdSchools->viewSchools));
             },
             [](TfrmSchool &form) { return form.btnOk; });
         QVERIFY(!TfrmSchool::GetSchool(f.dm, nullptr, QVariant(), "80", false).isNull());

@@ -198,6 +198,24 @@ private slots:
         QCOMPARE(chosen.toString(), QString("{3F1C7D20-5B8E-4A61-9C02-7E4D2A10B002}"));
     }
 
+    // What the list holds is drawn: its first rows are laid out and painted at once, after a
+    // unit is focused and after the filter row narrows it.
+    void listPaintsItsRows()
+    {
+        PickerFixture f;
+        f.whenShown<TfrmSchool>(
+            [](TfrmSchool &form) {
+                QListView *view = form.grdSchools->viewSchools;
+                focusUnit(form.tlKOATUU, "м.Сімферополь");
+                QTRY_VERIFY(firstRowPainted(view));
+                typeText(form.grdSchools->edFilter, "гімназія");
+                QTRY_VERIFY(firstRowPainted(view));
+                QCOMPARE(listed(form).size(), 1);
+            },
+            [](TfrmSchool &form) { return form.btnCancel; });
+        TfrmSchool::GetSchool(f.dm, nullptr, QVariant(), "01", false);
+    }
+
     void prisonCaptions_data()
     {
         QTest::addColumn<bool>("isPrison");
