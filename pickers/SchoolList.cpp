@@ -21,6 +21,9 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
+        // A splitter dragged across the form passes many widths; only the last few are kept.
+        if (!m_sizes.contains(option.rect.width()) && m_sizes.size() >= kWidthsKept)
+            m_sizes.clear();
         QHash<QString, QSize> &sizes = m_sizes[option.rect.width()];
         const QString text = index.data().toString();
         auto known = sizes.constFind(text);
@@ -30,6 +33,7 @@ public:
     }
 
 private:
+    static constexpr int kWidthsKept = 4;
     mutable QHash<int, QHash<QString, QSize>> m_sizes; // by the width the names wrap in
 };
 
