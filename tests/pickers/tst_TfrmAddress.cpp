@@ -1,6 +1,7 @@
 #include "pickers/TfrmAddress.h"
 #include "pickers/UnitTree.h"
 #include "tests/pickers/PickerFixture.h"
+#include "tests/support/ChooseRow.h"
 
 #include "platform/widgets/LookupComboBox.h"
 #include <QSignalSpy>
@@ -136,9 +137,8 @@ private slots:
         const bool topLevelsBefore = f.dm.KOATUUTopLevels;
         f.whenShown<TfrmAddress>(
             [](TfrmAddress &form) {
-                form.lcbRegions->setCurrentIndex(
-                    form.lcbRegions->findText("Автономна Республіка Крим"));
-                emit form.lcbRegions->activated(form.lcbRegions->currentIndex());
+                choose(form.lcbRegions, "01");
+                QCOMPARE(form.lcbRegions->currentText(), QString("Автономна Республіка Крим"));
                 // Another tree: "Обрати" waits for a selectable unit of it.
                 QCOMPARE(focusedUnit(form.tlKOATUU), QString("м.Сімферополь"));
                 QVERIFY(!form.btnOk->isEnabled());

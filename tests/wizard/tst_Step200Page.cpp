@@ -5,6 +5,7 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "tests/pickers/PickerFixture.h"
+#include "tests/support/ChooseRow.h"
 #include "ui/TfrmDoalog.h"
 #include "wizard/Step200Page.h"
 #include "wizard/Step210Page.h"
@@ -67,11 +68,6 @@ struct Page : PickerFixture {
     bool forward() { return page->Step200CheckEditorsState().forwardEnabled; }
     QVariant record(const char *field) { return dm.mdStudent.value(QString::fromLatin1(field)); }
 
-    void choose(LookupComboBox *list, const QVariant &key)
-    {
-        list->setKeyValue(key);
-        emit list->keyValueChanged(key);
-    }
 
     // Types as a person does and commits with Enter.
     void commit(QLineEdit *editor, const QString &text)
@@ -166,7 +162,7 @@ private slots:
         Page p;
         for (const QString &date : dates)
             p.commit(p.page->Step200edBirthDay, date);
-        p.choose(p.page->Step200edDocType, 2);
+        choose(p.page->Step200edDocType, 2);
         p.forward();
         QCOMPARE(p.record("DocType").isNull(), !kept);
         QCOMPARE(p.page->Step200edDocType->keyValue().isNull(), !kept);
@@ -178,7 +174,7 @@ private slots:
     {
         Page p;
         p.commit(p.page->Step200edBirthDay, "02.09.1997");
-        p.choose(p.page->Step200edDocType, 2);
+        choose(p.page->Step200edDocType, 2);
         p.commit(p.page->Step200edBirthDay, "31.02.2000");
         QCOMPARE(p.messages, QStringList{kNotADate});
         QVERIFY(p.record("BirthDay").isNull());
@@ -190,7 +186,7 @@ private slots:
     {
         Page p;
         p.commit(p.page->Step200edBirthDay, "02.09.1997");
-        p.choose(p.page->Step200edDocType, 2);
+        choose(p.page->Step200edDocType, 2);
         QCOMPARE(p.record("DocType").toInt(), 2);
         p.commit(p.page->Step200edBirthDay, "01.09.1997");
         QCOMPARE(p.messages, QStringList{kCertificateRefused});
@@ -312,7 +308,7 @@ private slots:
         p.answerAll(101);
         p.chooseSchoolIn("м.Київ");
         for (int category : categories)
-            p.choose(p.page->Step200edRegType, category);
+            choose(p.page->Step200edRegType, category);
         QCOMPARE(p.record("SCID").isNull(), !schoolKept);
         QCOMPARE(p.forward(), schoolKept);
         if (!schoolKept)

@@ -4,6 +4,7 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "tests/pickers/PickerFixture.h"
+#include "tests/support/ChooseRow.h"
 #include "ui/TfrmDoalog.h"
 #include "wizard/Step210Page.h"
 
@@ -58,8 +59,7 @@ struct Page {
 
     void streetType(int type)
     {
-        page->Step210edStreetType->setKeyValue(type);
-        emit page->Step210edStreetType->keyValueChanged(type);
+        choose(page->Step210edStreetType, type);
     }
 
     // The address complete but for what a test changes, and both answers "Ні".

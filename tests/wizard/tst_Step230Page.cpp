@@ -1,6 +1,7 @@
 #include "data/TDM.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "wizard/Step230Page.h"
+#include "tests/support/ChooseRow.h"
 
 #include <QCheckBox>
 #include <QSignalSpy>
@@ -31,8 +32,7 @@ struct Page {
         LookupComboBox *list = page->languageList(subjId);
         const int row = list->findText(name);
         QVERIFY2(row >= 0, qPrintable(name));
-        list->setCurrentIndex(row);
-        emit list->activated(row);
+        chooseRow(list, row);
     }
 
     QVariant subject(int subjId, const char *field)

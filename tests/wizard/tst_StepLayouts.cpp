@@ -2,6 +2,7 @@
 // records can show: every control lies inside its page, and no wrapped text is cut.
 #include "data/TDM.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "tests/support/ChooseRow.h"
 #include "wizard/Step200Page.h"
 #include "wizard/TfrmMain.h"
 
@@ -67,8 +68,7 @@ private slots:
         if (tag == 200) {
             Step200Page &page = *frm.tsStep200;
             if (edition == 0) {
-                page.Step200edRegType->setKeyValue(101);
-                emit page.Step200edRegType->keyValueChanged(101);
+                choose(page.Step200edRegType, 101);
             }
             page.Step200mSchool->setText(
                 QStringLiteral("Комунальний заклад «Навчально-виховний комплекс "
