@@ -2,8 +2,8 @@
 
 #include "data/TDM.h"
 #include "platform/FontSubstitutes.h"
+#include "platform/PrintService.h"
 #include "platform/PrinterRule.h"
-#include "platform/widgets/PrinterList.h"
 #include "ui/HintSettings.h"
 #include "ui/TfrmDoalog.h"
 #include "ui/TfrmStart.h"
@@ -11,6 +11,24 @@
 #include "wizard/TfrmMain.h"
 
 #include <QApplication>
+
+namespace {
+
+// Asks whether to go on when nothing here can print the documents; they can still be saved.
+bool printersWillDo()
+{
+    const PrintService::Printers printers = PrintService::ask();
+    if (printers.silent)
+        return ConfirmDlg(QStringLiteral("Служба друку не відповідає: надрукувати документи зараз "
+                                         "не вдасться, але їх можна зберегти у PDF.\n"
+                                         "Продовжувати, незважаючи на це?"));
+    return !PrinterRule::mustAskAboutPrinter(printers.names)
+           || ConfirmDlg(
+               QStringLiteral("На вашому робочому місці не встановлено жодного принтера!\n"
+                              "Продовжувати, незважаючи на це?"));
+}
+
+} // namespace
 
 namespace Startup {
 
@@ -23,9 +41,7 @@ int run(QApplication &app)
 
     TDM DM;
 
-    if (PrinterRule::mustAskAboutPrinter(PrinterList::installedPrinters())
-        && !ConfirmDlg(QStringLiteral("На вашому робочому місці не встановлено жодного принтера!\n"
-                                      "Продовжувати, незважаючи на це?")))
+    if (!printersWillDo())
         return 0;
 
     if (!TfrmStart::Appear(DM))

@@ -4,6 +4,7 @@ find_package(Zint REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QPDF REQUIRED IMPORTED_TARGET libqpdf)
 pkg_check_modules(ZBAR REQUIRED IMPORTED_TARGET zbar)
+find_package(Cups REQUIRED)
 
 add_library(kado_core STATIC)
 # Every file names its includes from the project's root ("data/TDM.h"); a parent project that

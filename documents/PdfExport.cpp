@@ -22,7 +22,8 @@ constexpr int kPdfResolution = 1200;
 
 } // namespace
 
-QByteArray renderPdf(const ReportTemplate &report, const ReportSources &data)
+QByteArray renderPdf(const ReportTemplate &report, const ReportSources &data,
+                     const ReportTemplate::PageDone &pageDone)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -35,7 +36,7 @@ QByteArray renderPdf(const ReportTemplate &report, const ReportSources &data)
         writer.setTitle(report.title);
         writer.setCreator(QStringLiteral("КАДО 2014"));
         QPainter painter(&writer);
-        report.render(data, painter, writer);
+        report.render(data, painter, writer, pageDone);
     }
     return bytes;
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "documents/ReportTemplate.h"
+
 #include <QByteArray>
 #include <QString>
 
-class ReportTemplate;
 class ReportSources;
 
-// The template's pages as a PDF: A4, fonts embedded, page streams deflated.
-QByteArray renderPdf(const ReportTemplate &report, const ReportSources &data);
+// The template's pages as a PDF: A4, fonts embedded, page streams deflated. pageDone hears
+// each finished page.
+QByteArray renderPdf(const ReportTemplate &report, const ReportSources &data,
+                     const ReportTemplate::PageDone &pageDone = {});
 
 // The exported form of a PDF: standard security handler revision 3 with a 128-bit key, the
 // owner password given and no user password, printing the only permission; the viewer

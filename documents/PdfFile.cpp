@@ -1,8 +1,7 @@
 #include "documents/PdfFile.h"
 
 #include "documents/PdfExport.h"
-
-#include <QSaveFile>
+#include "platform/FileReplace.h"
 
 QString defaultPdfFileName(int tag, const QString &regYear)
 {
@@ -29,20 +28,21 @@ QString defaultPdfFileName(int tag, const QString &regYear)
 }
 
 void exportPdfFile(const ReportTemplate &report, const ReportSources &data, const QString &path,
-                   const QString &ownerPassword, const std::function<void(int stage)> &progress)
+                   const QString &ownerPassword,
+                   const std::function<void(int done, int total)> &progress)
 {
-    const auto reached = [&progress](int stage) {
+    // Two steps follow the pages: protecting and writing.
+    int total = 2;
+    const auto reached = [&](int done) {
         if (progress)
-            progress(stage);
+            progress(done, total);
     };
-    const QByteArray page = renderPdf(report, data);
-    reached(1);
-    const QByteArray pdf = protectPdf(page, ownerPassword);
-    reached(2);
-    QSaveFile file(path);
-    // Copying a file over the target in place would leave half a document on a full disk.
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size() || !file.commit())
-        throw PdfFileError(file.error(), file.errorString());
-    reached(kPdfExportStages);
+    const QByteArray pages = renderPdf(report, data, [&](int done, int count) {
+        total = count + 2;
+        reached(done);
+    });
+    const QByteArray pdf = protectPdf(pages, ownerPassword);
+    reached(total - 1);
+    replaceFile(path, pdf);
+    reached(total);
 }

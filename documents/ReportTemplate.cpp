@@ -19,8 +19,8 @@ TemplateLayout ReportTemplate::prepared(const ReportSources &data) const
     return copy;
 }
 
-void ReportTemplate::render(const ReportSources &data, QPainter &painter,
-                            QPagedPaintDevice &device) const
+void ReportTemplate::render(const ReportSources &data, QPainter &painter, QPagedPaintDevice &device,
+                            const PageDone &pageDone) const
 {
     const TemplateLayout layout = prepared(data);
     const ReportRenderer renderer(layout, data);
@@ -28,6 +28,8 @@ void ReportTemplate::render(const ReportSources &data, QPainter &painter,
         if (page > 0)
             device.newPage();
         renderer.paint(painter, page);
+        if (pageDone)
+            pageDone(page + 1, renderer.pageCount());
     }
 }
 

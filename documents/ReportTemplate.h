@@ -2,6 +2,7 @@
 
 #include "documents/TemplateLayout.h"
 
+#include <functional>
 #include <memory>
 
 class QPagedPaintDevice;
@@ -24,8 +25,10 @@ public:
     // This rendering's copy of the layout with the template's rules applied to the data.
     TemplateLayout prepared(const ReportSources &data) const;
     // Paints every page on a painter whose origin is the paper's top-left corner; between two
-    // pages the painter's device starts a new sheet.
-    void render(const ReportSources &data, QPainter &painter, QPagedPaintDevice &device) const;
+    // pages the painter's device starts a new sheet. pageDone hears each finished page.
+    using PageDone = std::function<void(int pagesDone, int pageCount)>;
+    void render(const ReportSources &data, QPainter &painter, QPagedPaintDevice &device,
+                const PageDone &pageDone = {}) const;
     // Paints one page, 0 the first; a page past the last paints nothing of the flowing text.
     void renderPage(const ReportSources &data, QPainter &painter, int page) const;
     int pageCount(const ReportSources &data) const;

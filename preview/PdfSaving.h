@@ -6,6 +6,7 @@
 
 class QUrl;
 class QWidget;
+class ReportSources;
 class ReportTemplate;
 class TDM;
 
@@ -22,8 +23,9 @@ struct Seams {
 };
 Seams &seams();
 
-// The folder the save dialog starts in: the program's folder when a file can be written there,
-// otherwise the user's documents folder, so the first offer is one that can succeed.
+// The folder the save dialog starts in: the first of the program's folder, the user's
+// documents folder and the home folder that exists and takes a new file, so the first offer
+// is one that can succeed; the home folder when none does.
 QString initialFolder(const QString &programFolder);
 
 // How the candidate is told that saving failed, or that the saved file could not be opened: the
@@ -37,5 +39,10 @@ struct Messages {
 // nothing and says nothing, a failure is reported with its reason and leaves no file behind.
 void saveAsPdf(const ReportTemplate &report, const TDM &dm, const Messages &messages,
                QWidget *owner);
+
+// Writes the template's document to path as saving does, with the progress window; a failure
+// is reported with its reason and leaves what stood at path. False when it failed.
+bool writePdf(const ReportTemplate &report, const ReportSources &data, const QString &path,
+              const Messages &messages, QWidget *owner);
 
 } // namespace PdfSaving

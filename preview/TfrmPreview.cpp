@@ -3,6 +3,7 @@
 #include "data/TDM.h"
 #include "documents/ReportTemplate.h"
 #include "documents/Reports.h"
+#include "platform/PrintService.h"
 #include "preview/PdfSaving.h"
 #include "preview/ReportPrinting.h"
 
@@ -27,15 +28,22 @@ QSize windowSize(const QWidget *owner)
     return {qMin(available.width(), height * 4 / 5), height};
 }
 
-// The pictures of the toolkit's own preview dialog, some of which come in one size only.
-QIcon toolkitIcon(const char *name)
+// The desktop theme's picture of a tool, or else the toolkit's own preview dialog's.
+QIcon toolIcon(const char *themeName, const char *toolkitName)
 {
-    QIcon icon;
+    QIcon fallback;
     for (const int size : {24, 32})
-        icon.addFile(QStringLiteral(":/qt-project.org/dialogs/qprintpreviewdialog/images/%1-%2.png")
-                         .arg(QLatin1String(name))
-                         .arg(size));
-    return icon;
+        fallback.addFile(
+            QStringLiteral(":/qt-project.org/dialogs/qprintpreviewdialog/images/%1-%2.png")
+                .arg(QLatin1String(toolkitName))
+                .arg(size));
+    return QIcon::fromTheme(QLatin1String(themeName), fallback);
+}
+
+// The desktop theme's picture, or else the style's.
+QIcon toolIcon(const char *themeName, const QStyle &style, QStyle::StandardPixmap standard)
+{
+    return QIcon::fromTheme(QLatin1String(themeName), style.standardIcon(standard));
 }
 
 } // namespace
@@ -71,30 +79,34 @@ TfrmPreview::TfrmPreview(const ReportTemplate &report, TDM &dm, const PdfSaving:
     setModal(true);
     resize(windowSize(owner));
 
-    setUpPrinter(report, m_printer);
+    // The page is shown on a printer object, and making one asks the print service: a silent
+    // service must be found silent first, with patience, or the window would wait minutes.
+    PrintService::ask();
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    setUpPrinter(report, *m_printer);
     tbPreview = new QToolBar(this);
     tbPreview->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    pvPage = new QPrintPreviewWidget(&m_printer, this);
+    pvPage = new QPrintPreviewWidget(m_printer.get(), this);
     pvPage->setViewMode(QPrintPreviewWidget::SinglePageView);
     pvPage->fitInView();
     connect(pvPage, &QPrintPreviewWidget::paintRequested, this, &TfrmPreview::paintPage);
 
     actPrint = addTool(QStringLiteral("Друк"), QStringLiteral("Надрукувати документ (Ctrl+P)"),
-                       QKeySequence::Print, toolkitIcon("print"));
+                       QKeySequence::Print, toolIcon("document-print", "printer"));
     actZoomIn = addTool(QStringLiteral("Збільшити"), QStringLiteral("Збільшити масштаб (Ctrl++)"),
-                        QKeySequence::ZoomIn, toolkitIcon("zoom-in"));
+                        QKeySequence::ZoomIn, toolIcon("zoom-in", "zoom-in"));
     actZoomOut = addTool(QStringLiteral("Зменшити"), QStringLiteral("Зменшити масштаб (Ctrl+-)"),
-                         QKeySequence::ZoomOut, toolkitIcon("zoom-out"));
-    actFitPage = addTool(QStringLiteral("Уся сторінка"),
-                         QStringLiteral("Показати сторінку повністю (Ctrl+0)"),
-                         QKeySequence(Qt::CTRL | Qt::Key_0), toolkitIcon("fit-page"));
+                         QKeySequence::ZoomOut, toolIcon("zoom-out", "zoom-out"));
+    actFitPage = addTool(
+        QStringLiteral("Уся сторінка"), QStringLiteral("Показати сторінку повністю (Ctrl+0)"),
+        QKeySequence(Qt::CTRL | Qt::Key_0), toolIcon("zoom-fit-best", "zoom-fit-page"));
     tbPreview->addSeparator();
     actExport = addTool(QStringLiteral("Зберегти у PDF"),
                         QStringLiteral("Зберегти документ у файл PDF (Ctrl+S)"), QKeySequence::Save,
-                        style()->standardIcon(QStyle::SP_DialogSaveButton));
-    actClose =
-        addTool(QStringLiteral("Закрити"), QStringLiteral("Закрити перегляд (Esc)"),
-                QKeySequence(Qt::Key_Escape), style()->standardIcon(QStyle::SP_DialogCloseButton));
+                        toolIcon("document-save", *style(), QStyle::SP_DialogSaveButton));
+    actClose = addTool(QStringLiteral("Закрити"), QStringLiteral("Закрити перегляд (Esc)"),
+                       QKeySequence(Qt::Key_Escape),
+                       toolIcon("window-close", *style(), QStyle::SP_DialogCloseButton));
 
     connect(actPrint, &QAction::triggered, this, &TfrmPreview::PrintClick);
     connect(actZoomIn, &QAction::triggered, pvPage, [this] { pvPage->zoomIn(); });
@@ -128,6 +140,12 @@ void TfrmPreview::paintPage(QPrinter *printer)
 
 void TfrmPreview::PrintClick()
 {
+    if (PrintService::ask().silent) {
+        m_messages.error(QStringLiteral("Служба друку не відповідає, тому надрукувати документ "
+                                        "зараз не вдасться.\nЙого можна зберегти у PDF "
+                                        "і надрукувати пізніше."));
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     setUpPrinter(m_report, printer);
     bool chosen = false;
@@ -138,7 +156,12 @@ void TfrmPreview::PrintClick()
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         chosen = dialog.exec() == QDialog::Accepted;
     }
-    if (chosen)
+    if (!chosen)
+        return;
+    // A file is written as saving writes it: whole, or not at all, and a failure is told.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        PdfSaving::writePdf(m_report, m_data, printer.outputFileName(), m_messages, this);
+    else
         printReport(m_report, m_data, printer);
 }
 

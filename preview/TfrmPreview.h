@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QPrintPreviewWidget;
@@ -57,5 +58,5 @@ private:
     TDM &m_dm;
     const PdfSaving::Messages m_messages;
     const ReportSources m_data;
-    QPrinter m_printer{QPrinter::HighResolution};
+    std::unique_ptr<QPrinter> m_printer;
 };

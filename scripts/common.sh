@@ -7,7 +7,7 @@ KADO_PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
     libx11-dev libxkbfile-dev libxcb1-dev
     libgtest-dev libbenchmark-dev
-    pkg-config libzint-dev libqpdf-dev
+    pkg-config libzint-dev libqpdf-dev libcups2-dev
     fonts-liberation fonts-dejavu-core fonts-dejavu-extra fonts-wine
     libzbar-dev zbar-tools poppler-utils qpdf
     cups cups-client printer-driver-cups-pdf

@@ -1,9 +1,11 @@
 #include "app/Startup.h"
 
+#include "platform/PrintService.h"
+#include "tests/support/SilentPrintService.h"
 #include "ui/TfrmDoalog.h"
-#include "platform/widgets/PrinterList.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 
@@ -36,13 +38,15 @@ class tst_Startup : public QObject {
 private slots:
     void cleanup()
     {
-        PrinterList::setSource({});
+        PrintService::setSource({});
         TfrmDoalog::seams().respond = nullptr;
     }
 
     void refusingToGoOnWithoutPrinterEndsAtOnce()
     {
-        PrinterList::setSource([] { return QStringList{"Microsoft XPS Document Writer"}; });
+        PrintService::setSource([] {
+            return PrintService::Printers{false, {"Microsoft XPS Document Writer"}};
+        });
         QStringList questions;
         TfrmDoalog::seams().respond = [&](const QString &text, TfrmDoalog::Kind) {
             questions << text;
@@ -57,6 +61,26 @@ private slots:
         QVERIFY(windows.shown.isEmpty());
     }
 
+    // The real print service of the process takes the connection and never answers: the
+    // candidate hears of it within seconds, not after the minutes the toolkit would wait.
+    void silentPrintServiceIsToldWithinSeconds()
+    {
+        SilentPrintService service;
+        QVERIFY(service.isListening());
+        QStringList questions;
+        TfrmDoalog::seams().respond = [&](const QString &text, TfrmDoalog::Kind) {
+            questions << text;
+            return int(TfrmDoalog::ResultNo);
+        };
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(Startup::run(*qApp), 0);
+        QCOMPARE_LT(clock.elapsed(), 20000);
+        QCOMPARE(questions, QStringList{"Служба друку не відповідає: надрукувати документи зараз "
+                                        "не вдасться, але їх можна зберегти у PDF.\n"
+                                        "Продовжувати, незважаючи на це?"});
+    }
+
     void loadingScreenComesBeforeTheMainWindow_data()
     {
         QTest::addColumn<QStringList>("printers");
@@ -69,7 +93,7 @@ private slots:
     {
         QFETCH(QStringList, printers);
         QFETCH(int, questions);
-        PrinterList::setSource([printers] { return printers; });
+        PrintService::setSource([printers] { return PrintService::Printers{false, printers}; });
         int asked = 0;
         TfrmDoalog::seams().respond = [&](const QString &, TfrmDoalog::Kind) {
             ++asked;

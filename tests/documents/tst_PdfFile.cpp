@@ -1,4 +1,5 @@
 #include "documents/PdfFile.h"
+#include "platform/FileReplace.h"
 
 #include "tests/support/CardFixture.h"
 #include "tests/support/DocumentProbe.h"
@@ -100,6 +101,27 @@ private slots:
             QVERIFY2(text.contains(expected), qPrintable(expected));
     }
 
+    // Saving tells of every page as it is made, so that a long document shows its progress
+    // while it is still being rendered, then of the protection and the writing.
+    void progressHearsEveryPageThenProtectionAndWriting()
+    {
+        const auto dm = preparedModule();
+        const ReportTemplate &law = *reports().named(QStringLiteral("rptZahist"));
+        const ReportSources data = reportSources(*dm, law);
+        QTemporaryDir dir;
+        QList<QPair<int, int>> heard;
+        exportPdfFile(law, data, dir.filePath(QStringLiteral("law.pdf")), QStringLiteral("kado"),
+                      [&heard](int done, int total) {
+                          heard.append({done, total});
+                      });
+        const int total = law.pageCount(data) + 2;
+        QCOMPARE_GT(total, 4);
+        QList<QPair<int, int>> expected;
+        for (int done = 1; done <= total; ++done)
+            expected.append({done, total});
+        QCOMPARE(heard, expected);
+    }
+
     void existingFileIsReplacedWhole()
     {
         const auto dm = preparedModule();
@@ -126,7 +148,7 @@ private slots:
             const NoWriteRights locked(dir.path());
             try {
                 exportPdfFile(card, reportSources(*dm, card), path, QStringLiteral("kado"));
-            } catch (const PdfFileError &) {
+            } catch (const FileWriteError &) {
                 failed = true;
             }
         }

@@ -5,29 +5,18 @@
 
 #include "data/TDM.h"
 #include "pickers/PickerForm.h"
+#include "tests/support/TypeText.h"
 #include "waitwindow/WaitWindowBackend.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPushButton>
-#include <QTest>
 #include <QListView>
+#include <QPushButton>
 #include <QSet>
+#include <QTest>
 #include <QTreeView>
 
 #include <functional>
-
-// Types text as a keyboard does, one key press per character; QTest's own key clicks know only
-// Latin letters.
-inline void typeText(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &release);
-    }
-}
 
 // The unit trees show the unit's name, the third field of mdKOATUU.
 constexpr int kUnitNameColumn = 2;

@@ -1,8 +1,8 @@
 #include "preview/TfrmPreview.h"
 #include "ui/TfrmDoalog.h"
 
+#include "platform/PrintService.h"
 #include "platform/PrinterRule.h"
-#include "platform/widgets/PrinterList.h"
 #include "tests/support/CardFixture.h"
 #include "tests/support/DocumentProbe.h"
 
@@ -117,9 +117,10 @@ private slots:
         QFETCH(bool, withQueue);
         if (withQueue)
             addQueue();
-        const QStringList printers = PrinterList::installedPrinters();
-        QCOMPARE(printers.contains(kQueue), withQueue);
-        QCOMPARE(PrinterRule::mustAskAboutPrinter(printers), !withQueue);
+        const PrintService::Printers printers = PrintService::ask();
+        QVERIFY(!printers.silent);
+        QCOMPARE(printers.names.contains(kQueue), withQueue);
+        QCOMPARE(PrinterRule::mustAskAboutPrinter(printers.names), !withQueue);
     }
 
     void cardPrintedOnTheQueueScans()

@@ -3,11 +3,14 @@
 #include "preview/PdfSaving.h"
 #include "tests/support/CardFixture.h"
 #include "tests/support/DocumentProbe.h"
+#include "tests/support/SilentPrintService.h"
+#include "tests/support/SmallDisk.h"
 #include "tests/support/WriteRights.h"
 #include "ui/TfrmDoalog.h"
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPrintPreviewWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -112,6 +115,8 @@ private slots:
         // Hints in Ukrainian: Cyrillic letters, and the keys named.
         QVERIFY(tool->toolTip().contains(QRegularExpression("[А-Яа-яІіЇїЄєҐґ]{4}")));
         QVERIFY(!tool->text().isEmpty());
+        // Every tool has a picture, from the desktop's theme or the program's fallback.
+        QVERIFY(!tool->icon().pixmap(24).isNull());
     }
 
     void zoomToolsChangeTheScaleAndFitReturns()
@@ -201,23 +206,44 @@ private slots:
 
     void saveDialogStartsWhereItCanWrite_data()
     {
-        QTest::addColumn<bool>("writable");
-        QTest::newRow("program folder writable") << true;
-        QTest::newRow("program folder read-only") << false;
+        QTest::addColumn<bool>("programWritable");
+        QTest::addColumn<bool>("documentsExist");
+        QTest::addColumn<QString>("offered"); // "program", "documents" or "home"
+        QTest::newRow("program folder writable") << true << true << "program";
+        QTest::newRow("program folder read-only") << false << true << "documents";
+        // Never a folder the dialog would have to call missing, nor the working folder.
+        QTest::newRow("read-only, no documents folder") << false << false << "home";
     }
 
     void saveDialogStartsWhereItCanWrite()
     {
-        QFETCH(bool, writable);
+        QFETCH(bool, programWritable);
+        QFETCH(bool, documentsExist);
+        QFETCH(QString, offered);
         QTemporaryDir program;
+        QTemporaryDir home;
+        const QByteArray realHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
         const QString documents =
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (writable) {
-            QCOMPARE(PdfSaving::initialFolder(program.path()), program.path());
+        if (documentsExist) {
+            QVERIFY(QDir().mkpath(documents));
+            // Open to the ordinary user the test becomes when it runs as root.
+            QFile::setPermissions(home.path(), QFile::Permissions(0x7755));
+            QFile::setPermissions(documents, QFile::Permissions(0x7777));
+        }
+        QString chosen;
+        if (programWritable) {
+            chosen = PdfSaving::initialFolder(program.path());
         } else {
             const NoWriteRights locked(program.path());
-            QCOMPARE(PdfSaving::initialFolder(program.path()), documents);
+            chosen = PdfSaving::initialFolder(program.path());
         }
+        qputenv("HOME", realHome);
+        const QString expected = offered == "program"     ? program.path()
+                                 : offered == "documents" ? documents
+                                                          : home.path();
+        QCOMPARE(chosen, expected);
     }
 
     void printingPaintsOnTheChosenPrinter()
@@ -235,7 +261,71 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
         TfrmPreview::seams().choosePrinter = nullptr;
-        QVERIFY(fileBytes(path).contains("/MediaBox [0 0 595"));
+        // A file is written as saving writes it: the protected document on A4.
+        const QString info = QString::fromUtf8(DocumentProbe::runTool("pdfinfo", {path}));
+        QVERIFY2(info.contains("(A4)"), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression("Encrypted:\\s+yes")), qPrintable(info));
+    }
+
+    void printingToAFileOnAFullDiskKeepsTheOldFile()
+    {
+        SmallDisk disk(32);
+        if (!disk.isValid())
+            QSKIP("mounting a file system of the test's own needs root");
+        const auto dm = preparedModule();
+        Saving saving;
+        const QString path = disk.filePath(QStringLiteral("printed.pdf"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old document");
+        old.close();
+        TfrmPreview::seams().choosePrinter = [&path](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(path);
+            return true;
+        };
+        TfrmPreview form(reports().rptRegCard, *dm, {ErrorDlg, WarningDlg});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+        TfrmPreview::seams().choosePrinter = nullptr;
+        QCOMPARE(saving.errors.size(), 1);
+        QVERIFY2(saving.errors.first().endsWith("На диску бракує місця."),
+                 qPrintable(saving.errors.first()));
+        QCOMPARE(fileBytes(path), QByteArray("old document"));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"printed.pdf"});
+    }
+
+    // A print service that takes the connection and never answers: the preview still opens at
+    // once, and the print tool says why it cannot print instead of waiting for minutes.
+    void silentPrintServiceHoldsNothingAndIsTold()
+    {
+        SilentPrintService service;
+        QVERIFY(service.isListening());
+        const auto dm = preparedModule();
+        Saving saving;
+        bool dialogShown = false;
+        TfrmPreview::seams().choosePrinter = [&dialogShown](QPrinter &) {
+            dialogShown = true;
+            return false;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        {
+            TfrmPreview form(reports().rptRegCard, *dm, {ErrorDlg, WarningDlg});
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QCOMPARE(form.pvPage->pageCount(), 1);
+            QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+        }
+        TfrmPreview::seams().choosePrinter = nullptr;
+        // The toolkit alone waits a minute and more for each of its questions.
+        QCOMPARE_LT(clock.elapsed(), 20000);
+        QVERIFY(!dialogShown);
+        QCOMPARE(saving.errors,
+                 QStringList{"Служба друку не відповідає, тому надрукувати документ зараз не "
+                             "вдасться.\nЙого можна зберегти у PDF і надрукувати пізніше."});
     }
 };
 
