@@ -125,7 +125,6 @@ QLineEdit *TfrmAbout::makeLink(QPoint position, int width)
     link->resize(width, link->sizeHint().height());
     link->setCursor(Qt::PointingHandCursor);
     QPalette palette = link->palette();
-    palette.setColor(QPalette::Base, this->palette().color(QPalette::Button));
     palette.setColor(QPalette::Text, palette.color(QPalette::Link));
     link->setPalette(palette);
     QFont underlined = link->font();
@@ -133,8 +132,9 @@ QLineEdit *TfrmAbout::makeLink(QPoint position, int width)
     link->setFont(underlined);
     link->installEventFilter(this);
     // A borderless read-only box shows no focus of its own; the dotted frame shows where Enter
-    // will go.
-    link->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid transparent; }"
+    // will go. The link stands on the box's face, as text does, not on an editor's white.
+    link->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid transparent;"
+                                       " background: transparent; }"
                                        "QLineEdit:focus { border: 1px dotted black; }"));
     return link;
 }

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -52,7 +53,11 @@ void TfrmTetris::Appear(QWidget *owner)
 }
 
 TfrmTetris::TfrmTetris(std::unique_ptr<RandomSource> random, QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
+    // A tool window of its owner with a title and a close button only. Naming the close button
+    // is what keeps the window manager from offering every button: minimising the game alone
+    // would hide the whole program with it.
+    : QDialog(parent,
+              Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
     , m_random(std::move(random))
     , m_game(*m_random)
 {
@@ -213,6 +218,22 @@ void TfrmTetris::closeEvent(QCloseEvent *event)
         QDialog::closeEvent(event);
     else
         event->ignore();
+}
+
+// A window manager may minimise the game all the same (some offer the button whatever the
+// window asks, and take its owner down with it): the game comes back at once, with the window
+// that opened it, rather than leave the program hidden behind an open modal window.
+void TfrmTetris::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isMinimized())
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (parentWidget() && parentWidget()->window()->isMinimized())
+            parentWidget()->window()->showNormal();
+        showNormal();
+        activateWindow();
+    });
 }
 
 bool TfrmTetris::eventFilter(QObject *watched, QEvent *event)

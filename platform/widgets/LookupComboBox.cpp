@@ -1,6 +1,7 @@
 #include "platform/widgets/LookupComboBox.h"
 
 #include "platform/TableListModel.h"
+#include "platform/widgets/ListBelowStyle.h"
 #include "platform/widgets/TwoLineItemDelegate.h"
 
 #include <QKeyEvent>
@@ -15,6 +16,7 @@ LookupComboBox::LookupComboBox(MemTable &table, const QString &keyField, const Q
     setModel(m_rows);
     setModelColumn(m_rows->fieldColumn(listField));
     setEditable(false);
+    setStyle(listBelowStyle());
     setCurrentIndex(-1);
     connect(this, &QComboBox::activated, this, [this] {
         m_key = keyValue();

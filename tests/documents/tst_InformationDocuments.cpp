@@ -8,11 +8,14 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextList>
+#include <QTextTable>
 
 #include <algorithm>
 
@@ -81,6 +84,52 @@ QString firstDifference(const QString &actual, const QString &expected)
              expected.mid(at, 60));
 }
 
+// The header rows of the source's tables, as a page's text shows a row: its cells in order.
+QStringList tableHeaders(const QString &html)
+{
+    QTextDocument document;
+    document.setHtml(html);
+    QStringList headers;
+    for (QTextFrame *frame : document.rootFrame()->childFrames()) {
+        const auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table || table->format().headerRowCount() == 0)
+            continue;
+        QStringList cells;
+        for (int column = 0; column < table->columns(); ++column) {
+            const QTextTableCell cell = table->cellAt(0, column);
+            QTextCursor text = cell.firstCursorPosition();
+            text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            cells << text.selectedText().simplified();
+        }
+        headers << cells.join(QLatin1Char(' '));
+    }
+    return headers;
+}
+
+// Takes away the header rows a table repeats at the top of the pages it continues on; says how
+// many it took. A header cell may wrap where the source has no space, so rows are compared
+// without spaces.
+int withoutRepeatedHeaders(QStringList &pages, const QStringList &headers)
+{
+    int repeated = 0;
+    QSet<QString> met;
+    for (QString &page : pages)
+        for (const QString &header : headers) {
+            const QString key = withoutSpaces(header);
+            if (met.contains(key) && withoutSpaces(page).startsWith(key)) {
+                int letters = 0;
+                int cut = 0;
+                while (letters < key.size())
+                    letters += page.at(cut++).isSpace() ? 0 : 1;
+                page.remove(0, cut);
+                ++repeated;
+            }
+            if (withoutSpaces(page).contains(key))
+                met.insert(key);
+        }
+    return repeated;
+}
+
 } // namespace
 
 // The information documents as a reader gets them: every word of the long texts once, in
@@ -141,6 +190,10 @@ private slots:
             pages[i].remove(0, number.size());
         }
         const QString sourceText = plainText(resourceText(source));
+        // A table that runs on to another page opens it with its header row again.
+        const int repeatedHeaders =
+            withoutRepeatedHeaders(pages, tableHeaders(resourceText(source)));
+        QCOMPARE(repeatedHeaders > 0, tables);
         QVERIFY(sortedCharacters(pages.join(QString())) == sortedCharacters(sourceText));
         const QString expected = withoutSpaces(sourceText);
         const QString actual = withoutSpaces(pages.join(QString()));

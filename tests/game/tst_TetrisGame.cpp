@@ -232,6 +232,29 @@ private slots:
         QVERIFY(g.screenMatchesWell());
     }
 
+    // A row is full only when every column is: a hole in any column, the first and the last
+    // included, keeps the row where it is.
+    void rowWithAHoleInAnyColumnStays_data()
+    {
+        QTest::addColumn<int>("hole");
+        for (int col = 1; col <= TetrisGame::Columns; ++col)
+            if (col != 5) // the bar lands in column 5
+                QTest::addRow("hole in column %d", col) << col;
+    }
+
+    void rowWithAHoleInAnyColumnStays()
+    {
+        QFETCH(int, hole);
+        Game g({kVerticalBar[0], kVerticalBar[1], 9, 5, 1, 0});
+        g.game.start();
+        g.fillRow(TetrisGame::BottomRow, {5, hole});
+        g.game.keyDown(Qt::Key_Space);
+        QCOMPARE(g.game.score(), 0);
+        for (int col = 1; col <= TetrisGame::Columns; ++col)
+            QCOMPARE(g.game.cell(TetrisGame::BottomRow, col) == 0, col == hole);
+        QVERIFY(g.screenMatchesWell());
+    }
+
     void speedLevels_data()
     {
         QTest::addColumn<int>("rows");

@@ -68,7 +68,9 @@ private slots:
         TfrmTetris &f = w.frm;
         QCOMPARE(f.windowTitle(), QString("     Відпочинемо?      "));
         QCOMPARE(f.windowType(), Qt::Tool);
-        QVERIFY(!(f.windowFlags() & Qt::WindowCloseButtonHint));
+        // Closed by its own button or the frame's; never minimised on its own.
+        QVERIFY(f.windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(f.windowFlags() & Qt::WindowMinimizeButtonHint));
         QCOMPARE(f.pnlWell->geometry(), QRect(20, 40, 154, 304));
         QCOMPARE(f.imWell->geometry(), QRect(2, 2, 150, 300));
         QCOMPARE(f.pnlNext->geometry(), QRect(194, 40, 64, 64));

@@ -4,6 +4,7 @@
 #include "tests/support/ChooseRow.h"
 
 #include "platform/widgets/LookupComboBox.h"
+#include <QScrollBar>
 #include <QSignalSpy>
 
 namespace {
@@ -68,6 +69,32 @@ private slots:
             },
             [](TfrmAddress &form) { return form.btnCancel; });
         TfrmAddress::GetAddress(f.dm, nullptr, QVariant(), "01");
+    }
+
+    // The list of the 27 regions opens with ten in sight and scrolls to the rest.
+    void regionListShowsTenRows()
+    {
+        PickerFixture f;
+        int rowsInSight = 0;
+        bool scrolls = false;
+        f.whenShown<TfrmAddress>(
+            [&](TfrmAddress &form) {
+                QTest::mouseClick(form.lcbRegions, Qt::LeftButton);
+                QAbstractItemView *list = form.lcbRegions->view();
+                QTRY_VERIFY(list->isVisible());
+                const QRect sight = list->viewport()->rect();
+                for (int row = 0; row < list->model()->rowCount(); ++row) {
+                    const QRect band =
+                        list->visualRect(list->model()->index(row, form.lcbRegions->modelColumn()));
+                    rowsInSight += sight.contains(band) ? 1 : 0;
+                }
+                scrolls = list->verticalScrollBar()->maximum() > 0;
+                QTest::keyClick(list, Qt::Key_Escape);
+            },
+            [](TfrmAddress &form) { return form.btnCancel; });
+        TfrmAddress::GetAddress(f.dm, nullptr, QVariant(), "01");
+        QCOMPARE(rowsInSight, 10);
+        QVERIFY(scrolls);
     }
 
     void focusDecidesWhetherTheUnitCanBeChosen_data()

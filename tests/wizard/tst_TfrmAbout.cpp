@@ -74,6 +74,21 @@ private slots:
         QVERIFY(f.hlPortal->text().endsWith(".example"));
     }
 
+    // The links stand on the box's face as its text does: the corner of each link's box,
+    // where no letter reaches, has the face's colour, not an editor's white.
+    void linksStandOnTheBoxsFace()
+    {
+        AboutBox b(QVariant("0500000000"));
+        TfrmAbout &f = *b.frm;
+        QVERIFY(f.hlRegCenter->isVisible());
+        const QImage box = f.grab().toImage();
+        const QColor face = f.Shape1->palette().color(QPalette::Window);
+        for (const QLineEdit *link : {f.hlPortal, f.hlRegCenter}) {
+            const QPoint corner = link->geometry().bottomRight() - QPoint(2, 2);
+            QCOMPARE(box.pixelColor(corner * box.devicePixelRatio()), face);
+        }
+    }
+
     void versionLine_data()
     {
         QTest::addColumn<QString>("version");
