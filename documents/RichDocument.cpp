@@ -2,13 +2,13 @@
 
 #include "documents/BoxText.h"
 #include "documents/ElementPainter.h"
+#include "documents/PageBreaks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextTable>
 
 namespace {
 
@@ -50,6 +50,9 @@ void scaleHorizontalLengths(QTextDocument &document, double unitsPerPixel)
     QTextCursor cursor(&document);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         QTextBlockFormat format = block.blockFormat();
+        // Most paragraphs have no indent; setting a format is costly inside a large table.
+        if (format.leftMargin() == 0 && format.rightMargin() == 0 && format.textIndent() == 0)
+            continue;
         format.setLeftMargin(format.leftMargin() * unitsPerPixel);
         format.setRightMargin(format.rightMargin() * unitsPerPixel);
         format.setTextIndent(format.textIndent() * unitsPerPixel);
@@ -68,61 +71,6 @@ void indentJustifiedParagraphs(QTextDocument &document, double indent)
         format.setTextIndent(indent);
         cursor.setPosition(block.position());
         cursor.setBlockFormat(format);
-    }
-}
-
-// A heading is a titled block: marked as one, or a centred paragraph in bold throughout, as
-// the documents' section titles are written.
-bool isHeading(const QTextBlock &block)
-{
-    if (block.blockFormat().headingLevel() > 0)
-        return true;
-    if (!(block.blockFormat().alignment() & Qt::AlignHCenter) || block.text().trimmed().isEmpty())
-        return false;
-    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
-        if (!fragment.fragment().text().trimmed().isEmpty()
-            && fragment.fragment().charFormat().fontWeight() < QFont::Bold)
-            return false;
-    return true;
-}
-
-constexpr double kPageEdgeSlack = 1; // a unit: 1/7200 inch
-
-// The page a block's line stands on; -1 for a block without lines. Asking for the block's box
-// lays the document out up to it.
-int pageOfLine(const QTextDocument &document, const QTextBlock &block, int line)
-{
-    const QRectF box = document.documentLayout()->blockBoundingRect(block);
-    const int lines = block.layout()->lineCount();
-    if (lines == 0)
-        return -1;
-    const double top = box.top() + block.layout()->lineAt(line < 0 ? lines - 1 : line).y();
-    // The layout places a page's first line in fixed point, a hair above the page's edge.
-    return int((top + kPageEdgeSlack) / document.pageSize().height());
-}
-
-// A heading never stands alone at a page's foot: when the text it heads starts on the next
-// page, the heading goes there with it. The layout follows each change before the next
-// heading is looked at; only the few headings that move cost a layout of their own.
-void keepHeadingsWithTheirText(QTextDocument &document)
-{
-    QTextCursor cursor(&document);
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextBlock next = block.next();
-        // A table's header cells are bold and centred too; its rows are kept apart.
-        if (!next.isValid() || QTextCursor(block).currentTable() || !isHeading(block))
-            continue;
-        const int headingPage = pageOfLine(document, block, -1);
-        const int textPage = pageOfLine(document, next, 0);
-        if (headingPage < 0 || textPage <= headingPage)
-            continue;
-        QTextBlockFormat format = block.blockFormat();
-        format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
-        cursor.setPosition(block.position());
-        cursor.setBlockFormat(format);
-        // A changed block alone is laid out again from where its page began, which keeps the
-        // old break; the whole document is, when its pages are set anew.
-        document.setPageSize(document.pageSize());
     }
 }
 
@@ -155,7 +103,7 @@ std::unique_ptr<QTextDocument> makeRichDocument(const QString &html, const TextS
         indentJustifiedParagraphs(*document, firstLineIndentMm * unitsPerMm);
     if (pageHeightMm > 0) {
         document->setPageSize(QSizeF(widthMm * unitsPerMm, pageHeightMm * unitsPerMm));
-        keepHeadingsWithTheirText(*document);
+        keepPagesReadable(*document);
     } else {
         document->setTextWidth(widthMm * unitsPerMm);
     }

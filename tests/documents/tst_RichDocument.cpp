@@ -137,6 +137,33 @@ private slots:
         }
     }
 
+    // A row that fits on a page is never cut by a page break; no row is lost or repeated.
+    void tableRowsStayWhole()
+    {
+        QString html = QStringLiteral("<p>Вступ.</p><table border=\"1\" cellpadding=\"4\" "
+                                      "width=\"100%\"><thead><tr><th>Напрям</th><th>Предмет</th>"
+                                      "</tr></thead>");
+        for (int row = 0; row < 20; ++row)
+            html += QStringLiteral("<tr><td>Напрям %1<br>другий рядок<br>третій рядок</td>"
+                                   "<td>Предмет %1</td></tr>")
+                        .arg(row);
+        html += QStringLiteral("</table>");
+        const auto document = makeRichDocument(html, TextStyle(), 0, kPageWidthMm, kPageHeightMm);
+        QStringList rows;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            if (!block.text().startsWith(QStringLiteral("Напрям ")))
+                continue;
+            rows << block.text().section(QChar::LineSeparator, 0, 0);
+            QVERIFY2(pageOf(*document, block, 0)
+                         == pageOf(*document, block, block.layout()->lineCount() - 1),
+                     qPrintable(block.text()));
+        }
+        QStringList expected;
+        for (int row = 0; row < 20; ++row)
+            expected << QStringLiteral("Напрям %1").arg(row);
+        QCOMPARE(rows, expected);
+    }
+
     // A table's header row opens every page the table runs over.
     void headerRowOpensEveryPageOfATable()
     {
