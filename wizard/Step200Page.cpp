@@ -6,6 +6,7 @@
 #include "pickers/TfrmSchool.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/EditorCommit.h"
+#include "platform/widgets/HeldButton.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "ui/TfrmDoalog.h"
 #include "wizard/PhoneValidator.h"
@@ -43,8 +44,8 @@ QLabel *makeNote(const QString &text, QWidget *parent)
 {
     auto *note = new QLabel(text, parent);
     note->setWordWrap(true);
-    note->setStyleSheet(QStringLiteral("color: rgb(110, 110, 110); font-size: %1px;")
-                            .arg(kSmallPixels));
+    note->setStyleSheet(
+        QStringLiteral("color: rgb(110, 110, 110); font-size: %1px;").arg(kSmallPixels));
     return note;
 }
 
@@ -59,8 +60,8 @@ void makeBold(QWidget *widget)
 // a carriage return, a line feed or both, and each break starts a line on the screen.
 QString withLineBreaks(QString text)
 {
-    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'),
-                                                                              QLatin1Char('\n'));
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
 } // namespace
@@ -72,10 +73,10 @@ Step200Page::Step200Page(TDM &dm, QWidget *parent)
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(12, 6, 12, 4);
     page->setSpacing(3);
-    auto *banner = new QLabel(
-        QStringLiteral("Уведіть дані, які будуть використовуватися для створення "
-                       "заяви-реєстраційної картки та під час проведення КАДО"),
-        this);
+    auto *banner =
+        new QLabel(QStringLiteral("Уведіть дані, які будуть використовуватися для створення "
+                                  "заяви-реєстраційної картки та під час проведення КАДО"),
+                   this);
     banner->setWordWrap(true);
     banner->setAlignment(Qt::AlignCenter);
     makeBold(banner);
@@ -87,8 +88,8 @@ Step200Page::Step200Page(TDM &dm, QWidget *parent)
 
 void Step200Page::buildEditors()
 {
-    Step200edRegion = new LookupComboBox(DM.mdRegions, QStringLiteral("RegID"),
-                                         QStringLiteral("RegName"), this);
+    Step200edRegion =
+        new LookupComboBox(DM.mdRegions, QStringLiteral("RegID"), QStringLiteral("RegName"), this);
     Step200edRegion->setObjectName(QStringLiteral("Step200edRegion"));
     Step200edRegion->setMaxVisibleItems(27);
     Step200edRegion->setClearable(true);
@@ -143,21 +144,23 @@ void Step200Page::buildEditors()
     };
     addRow(Step200lbRegName, Step200edRegion);
     addRow(makeFieldLabel(QStringLiteral("Зазначте дату Вашого народження (у форматі дд.мм.рррр):"),
-                     Step200edBirthDay, this),
+                          Step200edBirthDay, this),
            Step200edBirthDay);
-    addRow(makeFieldLabel(QStringLiteral("Укажіть тип документа, що засвідчує особу, на підставі якого "
-                                    "будете реєструватися:"),
-                     Step200edDocType, this),
+    addRow(makeFieldLabel(
+               QStringLiteral("Укажіть тип документа, що засвідчує особу, на підставі якого "
+                              "будете реєструватися:"),
+               Step200edDocType, this),
            Step200edDocType);
-    addRow(makeFieldLabel(QStringLiteral("Уведіть номер контактного телефону:"), Step200edPhones, this),
+    addRow(makeFieldLabel(QStringLiteral("Уведіть номер контактного телефону:"), Step200edPhones,
+                          this),
            Step200edPhones);
     addNote(QStringLiteral(
         "Номер слід уводити з кодом оператора/кодом території. Якщо введено кілька номерів, то "
         "ставте між ними крапку з комою «;».  Пам’ятайте! У разі ненадання номера контактного "
         "телефону ми не зможемо оперативно зв’язатися з Вами!"));
     addRow(makeFieldLabel(QStringLiteral("Здійсніть вибір мови, якою необхідно перекласти "
-                                    "інформаційний бюлетень:"),
-                     Step200edBullLang, this),
+                                         "інформаційний бюлетень:"),
+                          Step200edBullLang, this),
            Step200edBullLang);
     addNote(QStringLiteral(
         "Інформаційний бюлетень українською мовою надійде Вам поштою, а його переклад обраною "
@@ -165,7 +168,7 @@ void Step200Page::buildEditors()
         "КАДО."));
     // The categories' names are long: the list takes the whole width under its label.
     grid->addWidget(makeFieldLabel(QStringLiteral("Укажіть категорію, до якої Ви належите:"),
-                              Step200edRegType, this),
+                                   Step200edRegType, this),
                     row++, 0, 1, 2);
     grid->addWidget(Step200edRegType, row++, 0, 1, 2);
     static_cast<QVBoxLayout *>(layout())->addLayout(grid);
@@ -174,10 +177,12 @@ void Step200Page::buildEditors()
             &Step200Page::Step200RegionPropertiesEditValueChanged);
     EditorCommit::watch(Step200edBirthDay, [this] { Step200edBirthDayPropertiesValidate(); });
     EditorCommit::watch(Step200edPhones, [this] { Step200edPhonesPropertiesValidate(); });
-    connect(Step200edDocType, &LookupComboBox::keyValueChanged, this,
-            [this](const QVariant &key) { Step200edDocTypePropertiesEditValueChanged("DocType", key); });
-    connect(Step200edBullLang, &LookupComboBox::keyValueChanged, this,
-            [this](const QVariant &key) { Step200edDocTypePropertiesEditValueChanged("BullLang", key); });
+    connect(Step200edDocType, &LookupComboBox::keyValueChanged, this, [this](const QVariant &key) {
+        Step200edDocTypePropertiesEditValueChanged("DocType", key);
+    });
+    connect(Step200edBullLang, &LookupComboBox::keyValueChanged, this, [this](const QVariant &key) {
+        Step200edDocTypePropertiesEditValueChanged("BullLang", key);
+    });
     connect(Step200edRegType, &LookupComboBox::keyValueChanged, this,
             &Step200Page::Step200lcbRegTypePropertiesEditValueChanged);
     connect(Step200edRegType, &LookupComboBox::popupAboutToShow, this,
@@ -215,7 +220,7 @@ void Step200Page::buildEstablishment()
 
 QList<QWidget *> Step200Page::dataEditors() const
 {
-    return {Step200edRegion,  Step200edBirthDay, Step200edDocType,
+    return {Step200edRegion, Step200edBirthDay, Step200edDocType,
             Step200edPhones, Step200edBullLang, Step200edRegType};
 }
 
@@ -247,12 +252,11 @@ StepVerdict Step200Page::Step200CheckEditorsState()
 
     const QVariant category = record.value(QStringLiteral("RegType"));
     StepVerdict verdict;
-    verdict.forwardEnabled = !Step200edRegion->keyValue().isNull()
-                             && !record.isNull(QStringLiteral("DocType"))
-                             && !record.isNull(QStringLiteral("BullLang")) && birthDay.isValid()
-                             && birthDay <= QDate::currentDate() && !category.isNull()
-                             && (chosenCategory("SelectObject").toInt() == 0
-                                 || !record.isNull(QStringLiteral("SCID")));
+    verdict.forwardEnabled =
+        !Step200edRegion->keyValue().isNull() && !record.isNull(QStringLiteral("DocType"))
+        && !record.isNull(QStringLiteral("BullLang")) && birthDay.isValid()
+        && birthDay <= QDate::currentDate() && !category.isNull()
+        && (chosenCategory("SelectObject").toInt() == 0 || !record.isNull(QStringLiteral("SCID")));
     return verdict;
 }
 
@@ -342,18 +346,14 @@ void Step200Page::Step200lcbRegTypePropertiesEditValueChanged(const QVariant &ca
                                               : QStringLiteral(" Навчальний заклад: "));
     gbxEOInfo->setVisible(id == kSchoolCategory || id == kPrisonCategory);
     // "Вибрати" alone does not say what is chosen; the group's caption does.
-    Step200btnGetSchool->setAccessibleName(
-        QStringLiteral("Вибрати: ") + gbxEOInfo->title().trimmed().chopped(1).toLower());
+    Step200btnGetSchool->setAccessibleName(QStringLiteral("Вибрати: ")
+                                           + gbxEOInfo->title().trimmed().chopped(1).toLower());
     emit answerChanged();
 }
 
 void Step200Page::Step200btnGetSchoolClick()
 {
-    Step200btnGetSchool->setEnabled(false);
-    const auto done = [this] {
-        Step200btnGetSchool->setEnabled(true);
-        emit answerChanged();
-    };
+    const HeldButton held(*Step200btnGetSchool);
     try {
         const MemTable &record = DM.mdStudent;
         const QString where = record.isNull(QStringLiteral("TerPlace"))
@@ -368,10 +368,10 @@ void Step200Page::Step200btnGetSchoolClick()
             emit institutionAddressChosen();
         }
     } catch (...) {
-        done();
+        emit answerChanged();
         throw;
     }
-    done();
+    emit answerChanged();
 }
 
 void Step200Page::takeInstitutionRegion()

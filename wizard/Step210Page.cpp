@@ -4,6 +4,7 @@
 #include "pickers/TfrmAddress.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/EditorCommit.h"
+#include "platform/widgets/HeldButton.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PrintableTextValidator.h"
 #include "ui/TfrmDoalog.h"
@@ -107,7 +108,7 @@ void Step210Page::buildAddress()
     Step210btnGetAddress->setAccessibleName(
         QStringLiteral("Вибрати назву адміністративно-територіальної одиниці"));
     grid->addWidget(makeFieldLabel(QStringLiteral("Назва адміністративно-територіальної одиниці:"),
-                              Step210btnGetAddress, Step210gbxAddress),
+                                   Step210btnGetAddress, Step210gbxAddress),
                     0, 0, 1, 4);
     grid->addWidget(Step210mTerAddress, 1, 0, 1, 3);
     grid->addWidget(Step210btnGetAddress, 1, 3);
@@ -188,8 +189,9 @@ void Step210Page::buildUmovi()
         QStringLiteral("Номер висновку закладу охорони здоров’я про необхідність створення "
                        "особливих (специфічних) умов"),
         Step210edOtherNum, Step210gbxUmovi);
-    Step210lbOtherDate = makeFieldLabel(QStringLiteral("Дата видачі висновку (у форматі дд.мм.рррр)"),
-                                   Step210edOtherDate, Step210gbxUmovi);
+    Step210lbOtherDate =
+        makeFieldLabel(QStringLiteral("Дата видачі висновку (у форматі дд.мм.рррр)"),
+                       Step210edOtherDate, Step210gbxUmovi);
     Step210lbUmoviInfo = new QLabel(
         QStringLiteral("Пам’ятайте! У висновку закладу охорони здоров’я мають бути вказані "
                        "особливі (специфічні) умови для проходження КАДО, створення яких Ви "
@@ -361,11 +363,7 @@ void Step210Page::takeAddressOf(const MemTable &institution)
 
 void Step210Page::Step210btnGetAddressClick()
 {
-    Step210btnGetAddress->setEnabled(false);
-    struct EnableAgain {
-        QPushButton *button;
-        ~EnableAgain() { button->setEnabled(true); }
-    } again{Step210btnGetAddress};
+    const HeldButton held(*Step210btnGetAddress);
     const QVariant place =
         TfrmAddress::GetAddress(DM, this, DM.mdStudent.value("TerPlace"), DM.KOATUURegion);
     Step210edTerPlacePropertiesEditValueChanged(place);

@@ -14,6 +14,7 @@ LookupComboBox::LookupComboBox(MemTable &table, const QString &keyField, const Q
     , m_keyField(keyField)
 {
     setModel(m_rows);
+    view()->installEventFilter(this);
     setModelColumn(m_rows->fieldColumn(listField));
     setEditable(false);
     setStyle(listBelowStyle());
@@ -53,6 +54,7 @@ void LookupComboBox::showSecondLine(const QString &field, int height)
     list->setWordWrap(true);
     list->setUniformItemSizes(false);
     setView(list);
+    list->installEventFilter(this);
     // A new view starts on the model's first column; the list shows the combo box's own.
     list->setModelColumn(modelColumn());
     list->setItemDelegate(new TwoLineItemDelegate(m_rows->fieldColumn(field), list));
@@ -74,8 +76,30 @@ void LookupComboBox::hidePopup()
 {
     const bool wasOpen = view()->isVisible();
     QComboBox::hidePopup();
+    // The list is closed before the row it was closed on is announced; the owner hears of the
+    // closing after the choice, so that it acts on the new value.
     if (wasOpen)
-        emit popupClosed();
+        QMetaObject::invokeMethod(this, &LookupComboBox::popupClosed, Qt::QueuedConnection);
+}
+
+bool LookupComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == view() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            // Tab in an open list is Enter and then Tab: the highlighted row is chosen and the
+            // keyboard moves on, instead of staying caught in the list.
+            const QModelIndex highlighted = view()->currentIndex();
+            hidePopup();
+            if (highlighted.isValid()) {
+                setCurrentIndex(highlighted.row());
+                emit activated(highlighted.row());
+            }
+            focusNextPrevChild(key == Qt::Key_Tab);
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void LookupComboBox::keyPressEvent(QKeyEvent *event)

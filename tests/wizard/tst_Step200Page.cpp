@@ -68,7 +68,6 @@ struct Page : PickerFixture {
     bool forward() { return page->Step200CheckEditorsState().forwardEnabled; }
     QVariant record(const char *field) { return dm.mdStudent.value(QString::fromLatin1(field)); }
 
-
     // Types as a person does and commits with Enter.
     void commit(QLineEdit *editor, const QString &text)
     {
@@ -201,13 +200,12 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("four digits") << "1234" << QVariant() << kShortPhone;
         QTest::newRow("five digits") << "12345" << QVariant("12345") << "";
-        QTest::newRow("two numbers") << "0441234567;0501234567"
-                                     << QVariant("0441234567;0501234567") << "";
+        QTest::newRow("two numbers")
+            << "0441234567;0501234567" << QVariant("0441234567;0501234567") << "";
         QTest::newRow("letters and spaces cannot be typed")
             << "044 123-45 67x" << QVariant("0441234567") << "";
         QTest::newRow("no more than 26 characters")
-            << "0441234567;0501234567;0671234567" << QVariant("0441234567;0501234567;0671")
-            << "";
+            << "0441234567;0501234567;0671234567" << QVariant("0441234567;0501234567;0671") << "";
         QTest::newRow("none") << "" << QVariant() << "";
     }
 
@@ -331,20 +329,77 @@ private slots:
         QCOMPARE(list->view()->currentIndex().data().toString(),
                  QString("Випускник загальноосвітнього навчального закладу 2014 року"));
         const QModelIndex first = list->model()->index(0, list->modelColumn());
-        const QSize row = list->view()->itemDelegate()->sizeHint(
-            QStyleOptionViewItem(), first);
+        const QSize row = list->view()->itemDelegate()->sizeHint(QStyleOptionViewItem(), first);
         QVERIFY(row.height() > 2 * list->fontMetrics().height());
 
         QTest::keyClick(list->view(), Qt::Key_Return);
         QTRY_COMPARE(QApplication::focusWidget(), p.page->Step200btnGetSchool);
-        const QPoint centre = p.page->Step200btnGetSchool->mapToGlobal(
-            p.page->Step200btnGetSchool->rect().center());
+        const QPoint centre =
+            p.page->Step200btnGetSchool->mapToGlobal(p.page->Step200btnGetSchool->rect().center());
         QVERIFY((QCursor::pos() - centre).manhattanLength() <= 2);
         // Entering the editor again with a category chosen leaves the list closed.
         p.page->Step200edBullLang->setFocus();
         QTest::keyClick(p.page->Step200edBullLang, Qt::Key_Tab);
         QTest::qWait(20);
         QVERIFY(!list->view()->isVisible());
+    }
+
+    // Tab in the open list takes the highlighted category and moves on as Tab from the closed
+    // editor does; the list is no trap for the keyboard.
+    void tabInTheOpenListTakesTheHighlightedRowAndMovesOn()
+    {
+        Page p;
+        LookupComboBox *list = p.page->Step200edRegType;
+        p.page->Step200edBullLang->setFocus();
+        QTest::keyClick(p.page->Step200edBullLang, Qt::Key_Tab);
+        QTRY_VERIFY(list->view()->isVisible());
+        QTest::keyClick(list->view(), Qt::Key_Down);
+        const int row = list->view()->currentIndex().row();
+        QTest::keyClick(list->view(), Qt::Key_Tab);
+        QTRY_VERIFY(!list->view()->isVisible());
+        QCOMPARE(list->currentIndex(), row);
+        QCOMPARE(p.record("RegType"), list->keyValue());
+        QVERIFY(list->keyValue() != QVariant(101));
+        // The window's own focus: where the keyboard is when the window is active.
+        QWidget *reached = p.page->focusWidget();
+        QVERIFY(reached && reached != list);
+        // Where Tab from the closed editor goes.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Tab);
+        QCOMPARE(p.page->focusWidget(), reached);
+    }
+
+    // The list's closing acts on the row it was closed on: leaving the school graduates'
+    // category keeps the keyboard in the editor, not on the button of a group that goes.
+    void closingTheListActsOnTheNewChoice()
+    {
+        Page p;
+        p.answerAll(101);
+        LookupComboBox *list = p.page->Step200edRegType;
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+        QTRY_VERIFY(list->view()->isVisible());
+        QTest::keyClick(list->view(), Qt::Key_End);
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        QTRY_VERIFY(!list->view()->isVisible());
+        QCOMPARE(p.record("RegType").toInt(), 109);
+        QTest::qWait(20);
+        // The window's own focus: where the keyboard is when the window is active.
+        QCOMPARE(p.page->focusWidget(), list);
+    }
+
+    // The picker's button has the keyboard again when the picker closes, chosen or not.
+    void schoolPickerGivesTheKeyboardBackToItsButton()
+    {
+        Page p;
+        p.answerAll(101);
+        p.whenShown<TfrmSchool>([](TfrmSchool &) {},
+                                [](TfrmSchool &form) { return form.btnCancel; });
+        p.page->Step200btnGetSchool->setFocus();
+        QTest::keyClick(p.page->Step200btnGetSchool, Qt::Key_Space);
+        PickerForm::seams() = {};
+        QCOMPARE(p.page->focusWidget(), p.page->Step200btnGetSchool);
+        QVERIFY(p.page->Step200btnGetSchool->isEnabled());
     }
 
     void regionFeedsTheTerritorialFilterOnly()
@@ -418,7 +473,8 @@ private slots:
         QCOMPARE(prison.KOATUURegion, QString("01"));
         Step210Page &address = *frm.tsStep210;
         QCOMPARE(prison.mdStudent.value("TerPlace").toString(), QString("0110300000"));
-        QCOMPARE(address.Step210mTerAddress->text(), QString("м.Алушта, Автономна Республіка Крим"));
+        QCOMPARE(address.Step210mTerAddress->text(),
+                 QString("м.Алушта, Автономна Республіка Крим"));
         QCOMPARE(address.Step210edPostIndex->text(), QString("98500"));
         QCOMPARE(prison.mdStudent.value("PostIndex").toString(), QString("98500"));
         QCOMPARE(address.Step210edStreetType->keyValue().toInt(), 1);
