@@ -104,6 +104,8 @@ void Step200Page::buildEditors()
     Step200edDocType = new LookupComboBox(DM.mdDocTypes, QStringLiteral("DocTypeID"),
                                           QStringLiteral("DocTypeName"), this);
     Step200edDocType->setObjectName(QStringLiteral("Step200edDocType"));
+    // The document type is judged against the birth date: only the type the arrows stop at.
+    Step200edDocType->setAnnouncesOnCommit(true);
     Step200edDocType->setToolTip(QStringLiteral("Виберіть із списку тип реєстраційного документа"));
 
     Step200edPhones = new QLineEdit(this);

@@ -20,8 +20,10 @@ LookupComboBox::LookupComboBox(MemTable &table, const QString &keyField, const Q
     setStyle(listBelowStyle());
     setCurrentIndex(-1);
     connect(this, &QComboBox::activated, this, [this] {
-        m_key = keyValue();
-        emit keyValueChanged(m_key);
+        if (m_movingByKeys)
+            m_unannounced = true;
+        else
+            announce();
     });
     // A combo box whose rows are rebuilt (the table refiltered) shows its first row; the list
     // keeps showing the key it stood for, or nothing.
@@ -46,6 +48,18 @@ void LookupComboBox::setKeyValue(const QVariant &key)
 void LookupComboBox::setClearable(bool clearable)
 {
     m_clearable = clearable;
+}
+
+void LookupComboBox::setAnnouncesOnCommit(bool onCommit)
+{
+    m_announcesOnCommit = onCommit;
+}
+
+void LookupComboBox::announce()
+{
+    m_unannounced = false;
+    m_key = keyValue();
+    emit keyValueChanged(m_key);
 }
 
 void LookupComboBox::showSecondLine(const QString &field, int height)
@@ -82,6 +96,14 @@ void LookupComboBox::hidePopup()
         QMetaObject::invokeMethod(this, &LookupComboBox::popupClosed, Qt::QueuedConnection);
 }
 
+void LookupComboBox::focusOutEvent(QFocusEvent *event)
+{
+    // Its own open list takes the focus for a while; anything else commits the row.
+    if (m_unannounced && event->reason() != Qt::PopupFocusReason)
+        announce();
+    QComboBox::focusOutEvent(event);
+}
+
 bool LookupComboBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == view() && event->type() == QEvent::KeyPress) {
@@ -104,6 +126,19 @@ bool LookupComboBox::eventFilter(QObject *watched, QEvent *event)
 
 void LookupComboBox::keyPressEvent(QKeyEvent *event)
 {
+    const int key = event->key();
+    if (m_announcesOnCommit && !(event->modifiers() & Qt::AltModifier)
+        && (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp
+            || key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End)) {
+        m_movingByKeys = true;
+        QComboBox::keyPressEvent(event);
+        m_movingByKeys = false;
+        return;
+    }
+    if (m_unannounced && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        announce();
+        return;
+    }
     if (m_clearable && currentIndex() >= 0
         && (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace)) {
         setKeyValue(QVariant());

@@ -21,6 +21,10 @@ public:
 
     // Delete or Backspace empties the choice, as a user's choice.
     void setClearable(bool clearable);
+    // The arrow keys on the closed list move through the rows without choosing each one: the
+    // row is announced when it is committed (Enter, or the focus leaving the list), so that an
+    // owner that judges a choice judges the one the person stopped at.
+    void setAnnouncesOnCommit(bool onCommit);
     // Each row of the open list shows this field under the list field, in grey and wrapped;
     // the list is as wide as the editor and `height` pixels high.
     void showSecondLine(const QString &field, int height);
@@ -37,12 +41,18 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void announce();
+
     TableListModel *m_rows;
     const QString m_keyField;
     QVariant m_key;
     bool m_clearable = false;
+    bool m_announcesOnCommit = false;
+    bool m_movingByKeys = false;
+    bool m_unannounced = false;
     int m_popupHeight = 0;
 };

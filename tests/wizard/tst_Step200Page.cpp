@@ -168,6 +168,29 @@ private slots:
         QCOMPARE(p.messages, kept ? QStringList() : QStringList{kCertificateRefused});
     }
 
+    // The arrows on the closed list pass the certificate without a word: only the type the
+    // person stops at, and commits, is judged.
+    void arrowsPassTheCertificateToTheThirdType()
+    {
+        Page p;
+        p.commit(p.page->Step200edBirthDay, "17.04.1980");
+        LookupComboBox *types = p.page->Step200edDocType;
+        types->setFocus();
+        for (int press = 0; press < 3; ++press)
+            QTest::keyClick(types, Qt::Key_Down);
+        QCOMPARE(types->currentText(), QStringLiteral("інший паспортний документ"));
+        QVERIFY(p.messages.isEmpty());
+        QTest::keyClick(types, Qt::Key_Tab);
+        QCOMPARE(p.record("DocType").toInt(), 3);
+        QVERIFY(p.messages.isEmpty());
+        // Stopping at the certificate and committing it is judged as before.
+        types->setFocus();
+        QTest::keyClick(types, Qt::Key_Up);
+        QTest::keyClick(types, Qt::Key_Return);
+        QCOMPARE(p.messages, QStringList{kCertificateRefused});
+        QVERIFY(p.record("DocType").isNull());
+    }
+
     // A typo in the date is refused on its own: the certificate chosen before it stays.
     void mistypedBirthDateKeepsTheCertificate()
     {
