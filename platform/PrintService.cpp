@@ -86,8 +86,8 @@ PrintService::Printers askSystem(std::chrono::milliseconds patience)
                  "printer-name");
     const std::unique_ptr<ipp_t, IppDelete> response(cupsDoRequest(http.get(), request, "/"));
     if (!response) {
-        qWarning("The print service at %s did not answer: %s", server.name().constData(),
-                 cupsLastErrorString());
+        qWarning("The print service at %s took the connection but gave no answer within %d ms",
+                 server.name().constData(), waitMs);
         turnAwayFrom(server);
         return {true, {}};
     }
