@@ -2,12 +2,16 @@
 
 #include <QPushButton>
 
+namespace {
+
 // The window's own focus widget: where the keyboard is while the window is active, and where it
 // returns when the window is activated again.
-static QWidget *windowFocus(const QPushButton &button)
+QWidget *windowFocus(const QPushButton &button)
 {
     return button.window()->focusWidget();
 }
+
+} // namespace
 
 HeldButton::HeldButton(QPushButton &button)
     : m_button(button)

@@ -54,6 +54,24 @@ struct Saving {
     }
 };
 
+// The card's preview, its print tool pressed (Ctrl+P) and the print dialog answered with a PDF
+// file at path; false when the preview did not show.
+bool printCardToFile(TDM &dm, const QString &path)
+{
+    TfrmPreview::seams().choosePrinter = [&path](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    };
+    TfrmPreview form(reports().rptRegCard, dm, {ErrorDlg, WarningDlg});
+    form.show();
+    const bool shown = QTest::qWaitForWindowExposed(&form);
+    if (shown)
+        QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+    TfrmPreview::seams().choosePrinter = nullptr;
+    return shown;
+}
+
 } // namespace
 
 // The preview window over the real renderer: what it shows, its toolbar, and saving from it.
@@ -251,16 +269,7 @@ private slots:
         const auto dm = preparedModule();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("printed.pdf"));
-        TfrmPreview::seams().choosePrinter = [&path](QPrinter &printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(path);
-            return true;
-        };
-        TfrmPreview form(reports().rptRegCard, *dm, {ErrorDlg, WarningDlg});
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
-        TfrmPreview::seams().choosePrinter = nullptr;
+        QVERIFY(printCardToFile(*dm, path));
         // A file is written as saving writes it: the protected document on A4.
         const QString info = QString::fromUtf8(DocumentProbe::runTool("pdfinfo", {path}));
         QVERIFY2(info.contains("(A4)"), qPrintable(info));
@@ -279,16 +288,7 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old document");
         old.close();
-        TfrmPreview::seams().choosePrinter = [&path](QPrinter &printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(path);
-            return true;
-        };
-        TfrmPreview form(reports().rptRegCard, *dm, {ErrorDlg, WarningDlg});
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
-        TfrmPreview::seams().choosePrinter = nullptr;
+        QVERIFY(printCardToFile(*dm, path));
         QCOMPARE(saving.errors.size(), 1);
         QVERIFY2(saving.errors.first().endsWith("На диску бракує місця."),
                  qPrintable(saving.errors.first()));

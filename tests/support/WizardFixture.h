@@ -6,14 +6,16 @@
 
 #include "data/TDM.h"
 #include "documents/ReportTemplate.h"
+#include "pickers/TfrmAddress.h"
+#include "platform/widgets/DateEdit.h"
+#include "platform/widgets/LookupComboBox.h"
 #include "preview/TfrmPreview.h"
+#include "tests/support/BackToWindow.h"
+#include "tests/support/ChooseRow.h"
 #include "ui/TfrmDoalog.h"
 #include "wizard/Step115Page.h"
 #include "wizard/Step130Page.h"
 #include "wizard/Step140Page.h"
-#include "pickers/TfrmAddress.h"
-#include "platform/widgets/LookupComboBox.h"
-#include "platform/widgets/DateEdit.h"
 #include "wizard/Step150Page.h"
 #include "wizard/Step200Page.h"
 #include "wizard/Step210Page.h"
@@ -40,13 +42,6 @@ inline void commitText(QLineEdit *editor, const QString &text)
     QTest::keyClick(editor, Qt::Key_Return);
 }
 
-// Chooses a row of a lookup list as the user does: the key, then the choice announced.
-inline void choose(LookupComboBox *list, const QVariant &key)
-{
-    list->setKeyValue(key);
-    emit list->keyValueChanged(key);
-}
-
 // A complete answer on step 200: Kyiv, born 17.04.1996, passport, no translation of the
 // bulletin, a graduate of a vocational school (no establishment to choose).
 inline void fillMainDataStep(Step200Page &page)
@@ -70,9 +65,9 @@ inline void fillAddressStep(Step210Page &page)
     };
     QTest::mouseClick(page.Step210btnGetAddress, Qt::LeftButton);
     PickerForm::seams() = {};
+    backToWindow(page.window());
     commitText(page.Step210edPostIndex, "01001");
-    page.Step210edStreetType->setKeyValue(1);
-    emit page.Step210edStreetType->keyValueChanged(1);
+    choose(page.Step210edStreetType, 1);
     page.Step210edStreetName->setText("Хрещатик");
     page.Step210rbtWithOutConclusion->click();
     page.Step210rbtNoTranslate->click();
@@ -184,8 +179,7 @@ struct Wizard {
                 break;
         }
         if (frm->activeTag() != tag)
-            throw std::invalid_argument("the walk stops at step "
-                                        + std::to_string(frm->activeTag())
+            throw std::invalid_argument("the walk stops at step " + std::to_string(frm->activeTag())
                                         + " and does not reach step " + std::to_string(tag));
     }
 };
