@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QStackedWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +31,9 @@ void BM_Step210Keystroke(benchmark::State &state)
     TDM dm;
     dm.openAllTables();
     TfrmMain frm(dm);
-    Step210Page &page = *frm.tsStep210;
+    Step210Page &page = *frm.findChild<Step210Page *>();
+    // The frame runs the rule of the step on the screen only.
+    frm.pcSteps->setCurrentWidget(&page);
     dm.mdStudent.setValue(QStringLiteral("TerPlace"), QStringLiteral("8036300000"));
     page.Step210edPostIndex->setText(QStringLiteral("01010"));
     dm.mdStudent.setValue(QStringLiteral("PostIndex"), QStringLiteral("01010"));
@@ -39,7 +42,7 @@ void BM_Step210Keystroke(benchmark::State &state)
     page.Step210edStreetName->setText(QStringLiteral("Хрещатик"));
     page.Step210rbtWithOutConclusion->setChecked(true);
     page.Step210rbtNoTranslate->setChecked(true);
-    if (!page.Step210CheckEditorsState().forwardEnabled)
+    if (!page.CheckEditorsState().forwardEnabled)
         state.SkipWithError("the address step is not complete");
     const QVariant numberBefore = dm.mdStudent.value(QStringLiteral("RegNum"));
     bool letter = true;

@@ -21,6 +21,12 @@ void TDM::installFilters()
     });
 }
 
+void TDM::ApplyEditionFilters()
+{
+    for (MemTable *table : {&mdRegTypes, &mdSchools})
+        table->setFiltered(true);
+}
+
 bool TDM::mdKOATUUFilterRecord(const MemTable &table, int rawRow) const
 {
     const int terType = MemTable::intOf(table.rawValue(rawRow, m_filterFields.terType));

@@ -128,3 +128,26 @@ bool TDM::isDistrictCity(const QString &terId) const
     // across the boundary of two of them.
     return MatchesWildcard(DistrictCities, QLatin1Char('*') + terId + QLatin1Char('*'), true);
 }
+
+void TDM::TakeInstitutionAddress(const QVariant &establishment)
+{
+    const auto institution = [this, &establishment](const char *field) {
+        return mdSchools.lookupAnyRow(QStringLiteral("EOID"), establishment,
+                                      QString::fromLatin1(field));
+    };
+    KOATUUTopLevels = false;
+    KOATUURegion = institution("TerPlace").toString().left(2);
+    mdKOATUU.disableControls();
+    mdKOATUU.setFiltered(true);
+    mdKOATUU.enableControls();
+
+    for (const char *field : {"TerPlace", "PostIndex", "StreetType"})
+        mdStudent.setValue(QString::fromLatin1(field), institution(field));
+    // Typed fields hold no empty text, as their editors store them.
+    for (const char *field : {"StreetName", "HouseNum"}) {
+        const QString text = institution(field).toString();
+        mdStudent.setValue(QString::fromLatin1(field), text.isEmpty() ? QVariant() : text);
+    }
+    mdStudent.setValue(QStringLiteral("FlatNum"), QVariant());
+    emit candidateAddressTaken();
+}

@@ -34,6 +34,14 @@ public:
     // Every table the loading screen opens, in its order, in one go.
     void openAllTables();
 
+    // The category and establishment lists keep only the edition's rows; applied once the
+    // tables are open, before the wizard reads them.
+    void ApplyEditionFilters();
+    // Penal-institution edition: the institution with the given key becomes the candidate's
+    // address (read by its key, whatever row the establishment list shows), and the territory
+    // picker keeps to its region.
+    void TakeInstitutionAddress(const QVariant &establishment);
+
     // Issues a new record key and registration number and marks the card as in progress.
     void GetRegNum();
 
@@ -108,6 +116,10 @@ public:
 
     // Where the PDF save dialog starts: the folder of the program file.
     QString SaveDialogInitialDir;
+
+signals:
+    // TakeInstitutionAddress wrote a new address into mdStudent.
+    void candidateAddressTaken();
 
 private:
     void DataModuleCreate();

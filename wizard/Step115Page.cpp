@@ -1,13 +1,14 @@
 #include "wizard/Step115Page.h"
 
+#include "data/TDM.h"
 #include "wizard/StepTextView.h"
 
 #include <QCheckBox>
 
-Step115Page::Step115Page(MemTable &process, QWidget *parent)
-    : QWidget(parent)
+Step115Page::Step115Page(TDM &dm, QWidget *parent)
+    : StepPage(parent)
 {
-    Step115reInfo = new StepTextView(process, true, this);
+    Step115reInfo = new StepTextView(dm.mdProcess, true, this);
     Step115reInfo->setObjectName(QStringLiteral("Step115reInfo"));
     Step115reInfo->setGeometry(0, 0, 610, 413);
 
@@ -15,10 +16,10 @@ Step115Page::Step115Page(MemTable &process, QWidget *parent)
         new QCheckBox(QStringLiteral("Із Порядком проведення КАДО в 2014 році ознайомився"), this);
     Step115cbxRead->setObjectName(QStringLiteral("Step115cbxRead"));
     Step115cbxRead->setGeometry(16, 419, 481, 22);
-    connect(Step115cbxRead, &QCheckBox::toggled, this, &Step115Page::readChanged);
+    connect(Step115cbxRead, &QCheckBox::toggled, this, &StepPage::answerChanged);
 }
 
-bool Step115Page::forwardEnabled() const
+StepVerdict Step115Page::CheckEditorsState()
 {
-    return Step115cbxRead->isChecked();
+    return StepVerdict{Step115cbxRead->isChecked(), 0, 0};
 }

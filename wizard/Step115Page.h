@@ -1,23 +1,21 @@
 #pragma once
 
-#include <QWidget>
+#include "wizard/StepPage.h"
 
-class MemTable;
 class QCheckBox;
 class StepTextView;
+class TDM;
 
 // Step 115: the campaign regulations, which the candidate scrolls through and confirms reading.
-class Step115Page final : public QWidget {
+class Step115Page final : public StepPage {
     Q_OBJECT
 
 public:
-    Step115Page(MemTable &process, QWidget *parent = nullptr);
+    explicit Step115Page(TDM &dm, QWidget *parent = nullptr);
 
-    bool forwardEnabled() const;
+    // The way forward opens once the candidate confirms having read the regulations.
+    StepVerdict CheckEditorsState() override;
 
     StepTextView *Step115reInfo = nullptr;
     QCheckBox *Step115cbxRead = nullptr;
-
-signals:
-    void readChanged(bool read);
 };

@@ -7,10 +7,11 @@
 #include <QLabel>
 #include <QRadioButton>
 
-Step130Page::Step130Page(MemTable &process, QWidget *parent)
-    : QWidget(parent)
+Step130Page::Step130Page(TDM &dm, QWidget *parent)
+    : StepPage(parent)
+    , DM(dm)
 {
-    auto *info = new StepTextView(process, false, this);
+    auto *info = new StepTextView(DM.mdProcess, false, this);
     info->setGeometry(0, 0, 610, 448);
 
     Step130lbOPDAccept =
@@ -28,12 +29,12 @@ Step130Page::Step130Page(MemTable &process, QWidget *parent)
         connect(button, &QRadioButton::toggled, this, &Step130Page::answerChanged);
 }
 
-StepVerdict Step130Page::Step130CheckEditorsState(TDM &dm) const
+StepVerdict Step130Page::CheckEditorsState()
 {
     StepVerdict verdict;
     verdict.forwardEnabled = Step130rbtYes->isChecked() || Step130rbtNo->isChecked();
     // Consent skips the confirmation step.
     verdict.nextTag = Step130rbtNo->isChecked() ? 140 : 150;
-    dm.ConsentGiven = Step130rbtYes->isChecked();
+    DM.ConsentGiven = Step130rbtYes->isChecked();
     return verdict;
 }

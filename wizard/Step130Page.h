@@ -1,27 +1,24 @@
 #pragma once
 
-#include "wizard/StepVerdict.h"
+#include "wizard/StepPage.h"
 
-#include <QWidget>
-
-class MemTable;
 class QLabel;
 class QRadioButton;
 class TDM;
 
 // Step 130: the notice on personal data and the consent question.
-class Step130Page final : public QWidget {
+class Step130Page final : public StepPage {
     Q_OBJECT
 
 public:
-    Step130Page(MemTable &process, QWidget *parent = nullptr);
+    explicit Step130Page(TDM &dm, QWidget *parent = nullptr);
 
-    StepVerdict Step130CheckEditorsState(TDM &dm) const;
+    StepVerdict CheckEditorsState() override;
 
     QLabel *Step130lbOPDAccept = nullptr;
     QRadioButton *Step130rbtYes = nullptr;
     QRadioButton *Step130rbtNo = nullptr;
 
-signals:
-    void answerChanged();
+private:
+    TDM &DM;
 };

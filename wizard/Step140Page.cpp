@@ -6,10 +6,11 @@
 
 #include <QRadioButton>
 
-Step140Page::Step140Page(MemTable &process, QWidget *parent)
-    : QWidget(parent)
+Step140Page::Step140Page(TDM &dm, QWidget *parent)
+    : StepPage(parent)
+    , DM(dm)
 {
-    auto *info = new StepTextView(process, false, this);
+    auto *info = new StepTextView(DM.mdProcess, false, this);
     info->setGeometry(0, 0, 610, 448);
 
     Step140rbtYes = makeRadio(
@@ -23,12 +24,12 @@ Step140Page::Step140Page(MemTable &process, QWidget *parent)
         connect(button, &QRadioButton::toggled, this, &Step140Page::answerChanged);
 }
 
-StepVerdict Step140Page::Step140CheckEditorsState(TDM &dm) const
+StepVerdict Step140Page::CheckEditorsState()
 {
     StepVerdict verdict;
     verdict.forwardEnabled = Step140rbtYes->isChecked() || Step140rbtNo->isChecked();
     verdict.prevTag = 130;
     verdict.nextTag = Step140rbtNo->isChecked() ? 900 : 0;
-    dm.ConsentGiven = Step140rbtYes->isChecked();
+    DM.ConsentGiven = Step140rbtYes->isChecked();
     return verdict;
 }

@@ -21,8 +21,9 @@ QLabel *wrappedLabel(const char *text, QWidget *parent, QRect geometry)
 
 } // namespace
 
-Step150Page::Step150Page(QWidget *parent)
-    : QWidget(parent)
+Step150Page::Step150Page(TDM &dm, QWidget *parent)
+    : StepPage(parent)
+    , DM(dm)
 {
     Step150lbIsUa = new QLabel(QStringLiteral("Чи є Ви громадянином України?"), this);
     Step150lbIsUa->setFont(serifFont(15, true));
@@ -93,7 +94,7 @@ void Step150Page::Step150rbtUaDocYesClick()
     Step150lbUaDocNoInfo->setVisible(Step150rbtUaDocNo->isChecked());
 }
 
-StepVerdict Step150Page::Step150CheckEditorsState(TDM &dm) const
+StepVerdict Step150Page::CheckEditorsState()
 {
     const bool citizen = Step150rbtIsUaYes->isChecked();
     const bool notCitizen = Step150rbtIsUaNo->isChecked();
@@ -104,8 +105,8 @@ StepVerdict Step150Page::Step150CheckEditorsState(TDM &dm) const
     verdict.nextTag = notCitizen && noDoc ? 900 : 0;
     verdict.forwardEnabled = citizen || (notCitizen && (hasDoc || noDoc));
     // With consent given on step 130 the confirmation step was skipped, so back skips it too.
-    if (dm.ConsentGiven)
+    if (DM.ConsentGiven)
         verdict.prevTag = 130;
-    dm.IsUaCitizen = citizen;
+    DM.IsUaCitizen = citizen;
     return verdict;
 }

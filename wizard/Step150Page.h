@@ -1,8 +1,6 @@
 #pragma once
 
-#include "wizard/StepVerdict.h"
-
-#include <QWidget>
+#include "wizard/StepPage.h"
 
 class QFrame;
 class QLabel;
@@ -10,13 +8,13 @@ class QRadioButton;
 class TDM;
 
 // Step 150: citizenship, and for a non-citizen the document that allows registration.
-class Step150Page final : public QWidget {
+class Step150Page final : public StepPage {
     Q_OBJECT
 
 public:
-    explicit Step150Page(QWidget *parent = nullptr);
+    explicit Step150Page(TDM &dm, QWidget *parent = nullptr);
 
-    StepVerdict Step150CheckEditorsState(TDM &dm) const;
+    StepVerdict CheckEditorsState() override;
 
     QLabel *Step150lbIsUa = nullptr;
     QRadioButton *Step150rbtIsUaYes = nullptr;
@@ -28,11 +26,9 @@ public:
     QLabel *Step150lbUaDocYesInfo = nullptr;
     QLabel *Step150lbUaDocNoInfo = nullptr;
 
-signals:
-    // Asks the frame to run the check routine; the page updates its panels afterwards.
-    void answerChanged();
-
 private:
     void Step150rbtIsUaYesClick();
     void Step150rbtUaDocYesClick();
+
+    TDM &DM;
 };

@@ -2,8 +2,8 @@
 
 #include "data/PhoneNumbers.h"
 #include "data/TDM.h"
-#include "pickers/BusyScopes.h"
 #include "pickers/TfrmSchool.h"
+#include "platform/widgets/CursorToButton.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/EditorCommit.h"
 #include "platform/widgets/HeldButton.h"
@@ -11,7 +11,6 @@
 #include "ui/TfrmDoalog.h"
 #include "wizard/PhoneValidator.h"
 #include "wizard/StepControls.h"
-#include "wizard/TfrmMain.h"
 
 #include <QDateTime>
 #include <QFocusEvent>
@@ -67,7 +66,7 @@ QString withLineBreaks(QString text)
 } // namespace
 
 Step200Page::Step200Page(TDM &dm, QWidget *parent)
-    : QWidget(parent)
+    : StepPage(parent)
     , DM(dm)
 {
     auto *page = new QVBoxLayout(this);
@@ -84,6 +83,7 @@ Step200Page::Step200Page(TDM &dm, QWidget *parent)
     buildEditors();
     buildEstablishment();
     page->addStretch();
+    applyEdition();
 }
 
 void Step200Page::buildEditors()
@@ -220,6 +220,11 @@ void Step200Page::buildEstablishment()
             &Step200Page::Step200btnGetSchoolClick);
 }
 
+QWidget *Step200Page::enter(bool forwardEnabled)
+{
+    return forwardEnabled ? nullptr : Step200edRegion;
+}
+
 QList<QWidget *> Step200Page::dataEditors() const
 {
     return {Step200edRegion, Step200edBirthDay, Step200edDocType,
@@ -237,7 +242,7 @@ void Step200Page::applyEdition()
     Step200lcbRegTypePropertiesEditValueChanged(category);
 }
 
-StepVerdict Step200Page::Step200CheckEditorsState()
+StepVerdict Step200Page::CheckEditorsState()
 {
     const MemTable &record = DM.mdStudent;
     const QDate birthDay = record.value(QStringLiteral("BirthDay")).toDate();
@@ -327,7 +332,7 @@ void Step200Page::Step200edRegTypePropertiesCloseUp()
 {
     if (Step200edRegType->keyValue() != QVariant(kSchoolCategory))
         return;
-    TfrmMain::MoveCursorToButton(Step200btnGetSchool);
+    MoveCursorToButton(Step200btnGetSchool);
     if (Step200btnGetSchool->isVisible() && Step200btnGetSchool->isEnabled())
         Step200btnGetSchool->setFocus();
 }
@@ -365,28 +370,13 @@ void Step200Page::Step200btnGetSchoolClick()
             TfrmSchool::GetSchool(DM, this, record.value(QStringLiteral("SCID")), where,
                                   chosenCategory("IsPrison").toInt() != 0);
         Step200edSCIDPropertiesEditValueChanged(chosen);
-        if (DM.PrisonEdition != 0 && !chosen.isNull()) {
-            takeInstitutionRegion();
-            emit institutionAddressChosen();
-        }
+        if (DM.PrisonEdition != 0 && !chosen.isNull())
+            DM.TakeInstitutionAddress(chosen);
     } catch (...) {
         emit answerChanged();
         throw;
     }
     emit answerChanged();
-}
-
-void Step200Page::takeInstitutionRegion()
-{
-    DM.KOATUUTopLevels = false;
-    DM.KOATUURegion = DM.mdSchools
-                          .lookupAnyRow(QStringLiteral("EOID"), DM.mdStudent.value("SCID"),
-                                        QStringLiteral("TerPlace"))
-                          .toString()
-                          .left(2);
-    const TableControlsDisabled quiet(DM.mdKOATUU);
-    DM.mdKOATUU.setFiltered(false);
-    DM.mdKOATUU.setFiltered(true);
 }
 
 void Step200Page::Step200edSCIDPropertiesEditValueChanged(const QVariant &establishment)

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "wizard/StepVerdict.h"
+#include "wizard/StepPage.h"
 
 #include <QVariant>
-#include <QWidget>
 
 class DateEdit;
 class LookupComboBox;
@@ -17,7 +16,7 @@ class TDM;
 // read; every other answer goes straight into mdStudent. The category decides whether an
 // establishment must be chosen, and in the penal-institution edition the institution's address
 // becomes the candidate's.
-class Step200Page final : public QWidget {
+class Step200Page final : public StepPage {
     Q_OBJECT
 
 public:
@@ -25,12 +24,10 @@ public:
 
     // The step's rule: a birth certificate refused for a candidate born too early, a new
     // registration number, and whether the way forward opens.
-    StepVerdict Step200CheckEditorsState();
-    // The edition's category; called once the category list is filtered by the edition. In the
-    // penal-institution edition the category is fixed to the only one it offers.
-    void applyEdition();
-    // The editors in which Enter moves on to the next control.
-    QList<QWidget *> dataEditors() const;
+    StepVerdict CheckEditorsState() override;
+    // The keyboard starts at the region while the way forward is closed.
+    QWidget *enter(bool forwardEnabled) override;
+    QList<QWidget *> dataEditors() const override;
 
     QLabel *Step200lbRegName = nullptr;
     LookupComboBox *Step200edRegion = nullptr;
@@ -43,19 +40,15 @@ public:
     QLabel *Step200mSchool = nullptr;
     QPushButton *Step200btnGetSchool = nullptr;
 
-signals:
-    // Something the rule reads has changed.
-    void answerChanged();
-    // Penal-institution edition: an institution was chosen; its address (the current row of
-    // mdSchools) is now the candidate's.
-    void institutionAddressChosen();
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildEditors();
     void buildEstablishment();
+    // The edition's category. In the penal-institution edition the category is fixed to the
+    // only one the edition's category list offers.
+    void applyEdition();
     void Step200edBirthDayPropertiesValidate();
     void Step200edPhonesPropertiesValidate();
     void Step200edDocTypePropertiesEditValueChanged(const char *field, const QVariant &key);
@@ -66,7 +59,6 @@ private:
     void Step200lcbRegTypePropertiesEditValueChanged(const QVariant &category);
     void Step200btnGetSchoolClick();
     void Step200edSCIDPropertiesEditValueChanged(const QVariant &establishment);
-    void takeInstitutionRegion();
     QVariant chosenCategory(const char *field) const;
     void store(const char *field, const QVariant &value);
     void refuse(QLineEdit *editor, const char *field, const QString &message);

@@ -2,6 +2,7 @@
 
 #include "data/TDM.h"
 #include "pickers/TfrmAddress.h"
+#include "platform/widgets/CursorToButton.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/EditorCommit.h"
 #include "platform/widgets/HeldButton.h"
@@ -66,7 +67,7 @@ QString trimmed(const QVariant &value)
 } // namespace
 
 Step210Page::Step210Page(TDM &dm, QWidget *parent)
-    : QWidget(parent)
+    : StepPage(parent)
     , DM(dm)
 {
     auto *page = new QVBoxLayout(this);
@@ -75,6 +76,7 @@ Step210Page::Step210Page(TDM &dm, QWidget *parent)
     buildAddress();
     buildUmovi();
     buildTranslate();
+    connect(&DM, &TDM::candidateAddressTaken, this, &Step210Page::showCandidateAddress);
     page->addWidget(Step210gbxAddress);
     page->addWidget(Step210gbxUmovi);
     page->addWidget(Step210gbxTranslate);
@@ -269,7 +271,7 @@ void Step210Page::buildTranslate()
         connect(box, &QCheckBox::toggled, this, &Step210Page::Step210cbxDocsClick);
 }
 
-StepVerdict Step210Page::Step210CheckEditorsState()
+StepVerdict Step210Page::CheckEditorsState()
 {
     DM.GetRegNum();
     const bool general = DM.PrisonEdition == 0;
@@ -307,7 +309,7 @@ bool Step210Page::ValidPlaceAddress()
     return complete;
 }
 
-void Step210Page::onEntry(bool forwardEnabled)
+QWidget *Step210Page::enter(bool forwardEnabled)
 {
     const QVariant docType = DM.mdStudent.value(QStringLiteral("DocType"));
     const QString docName = docType.isNull() ? QString()
@@ -327,11 +329,11 @@ void Step210Page::onEntry(bool forwardEnabled)
     if (!haveDoc)
         Step210cbxSchool->setChecked(false);
     if (forwardEnabled)
-        return;
-    if (DM.mdStudent.isNull(QStringLiteral("TerPlace")))
-        Step210btnGetAddress->setFocus();
-    else
-        Step210edPostIndex->setFocus();
+        return nullptr;
+    if (!DM.mdStudent.isNull(QStringLiteral("TerPlace")))
+        return Step210edPostIndex;
+    MoveCursorToButton(Step210btnGetAddress);
+    return Step210btnGetAddress;
 }
 
 QList<QWidget *> Step210Page::dataEditors() const
@@ -340,25 +342,21 @@ QList<QWidget *> Step210Page::dataEditors() const
             Step210edFlatNum,   Step210edOtherNum,   Step210edOtherDate};
 }
 
-void Step210Page::takeAddressOf(const MemTable &institution)
+void Step210Page::showCandidateAddress()
 {
     // The step is not on the screen: its rule runs when it is entered, not for each value.
     const QSignalBlocker quiet(this);
-    const auto value = [&institution](const char *field) {
-        return institution.value(QString::fromLatin1(field));
+    const MemTable &record = DM.mdStudent;
+    const auto value = [&record](const char *field) {
+        return record.value(QString::fromLatin1(field));
     };
-    const QVariant place = value("TerPlace");
-    const QString address = placeAddress(place);
+    const QString address = placeAddress(value("TerPlace"));
     Step210mTerAddress->setText(address.isEmpty() ? kNoPlace : address);
-    store("TerPlace", place);
     Step210edPostIndex->setText(value("PostIndex").toString());
-    store("PostIndex", value("PostIndex"));
     Step210edStreetType->setKeyValue(value("StreetType"));
-    store("StreetType", value("StreetType"));
     Step210edStreetName->setText(value("StreetName").toString());
     Step210edHouseNum->setText(value("HouseNum").toString());
-    Step210edFlatNum->clear();
-    store("FlatNum", QVariant());
+    Step210edFlatNum->setText(value("FlatNum").toString());
 }
 
 void Step210Page::Step210btnGetAddressClick()

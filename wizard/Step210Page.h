@@ -1,9 +1,8 @@
 #pragma once
 
-#include "platform/widgets/PrintableTextValidator.h"
-#include "wizard/StepVerdict.h"
+#include "wizard/StepPage.h"
 
-#include <QWidget>
+#include "platform/widgets/PrintableTextValidator.h"
 
 class DateEdit;
 class LookupComboBox;
@@ -19,21 +18,18 @@ class TDM;
 // Step 210: the postal address (the place of residence from the territory picker, the rest
 // typed), the special-conditions answer with the medical conclusion, and the answer whether a
 // document in a foreign language was used. Every answer goes straight into mdStudent.
-class Step210Page final : public QWidget {
+class Step210Page final : public StepPage {
     Q_OBJECT
 
 public:
     explicit Step210Page(TDM &dm, QWidget *parent = nullptr);
 
-    StepVerdict Step210CheckEditorsState();
+    StepVerdict CheckEditorsState() override;
     bool ValidPlaceAddress();
-    // What the page does each time it is entered, after the frame applied the rule.
-    void onEntry(bool forwardEnabled);
-    // The editors in which Enter moves on to the next control.
-    QList<QWidget *> dataEditors() const;
-    // Penal-institution edition: the address of the institution chosen on step 200 (the row
-    // `institution` stands on) becomes the candidate's, every value stored at once.
-    void takeAddressOf(const MemTable &institution);
+    // The document names follow the type chosen on step 200; while the way forward is closed
+    // the keyboard and the cursor start at the territory picker's button.
+    QWidget *enter(bool forwardEnabled) override;
+    QList<QWidget *> dataEditors() const override;
 
     QGroupBox *Step210gbxAddress = nullptr;
     QLabel *Step210mTerAddress = nullptr;
@@ -59,13 +55,13 @@ public:
     QCheckBox *Step210cbxDocs = nullptr;
     QCheckBox *Step210cbxSchool = nullptr;
 
-signals:
-    void answerChanged();
-
 private:
     void buildAddress();
     void buildUmovi();
     void buildTranslate();
+    // Penal-institution edition: the data module made the chosen institution's address the
+    // candidate's; the editors show what the record now holds.
+    void showCandidateAddress();
     void Step210btnGetAddressClick();
     void Step210edTerPlacePropertiesEditValueChanged(const QVariant &place);
     QString placeAddress(const QVariant &place) const;

@@ -56,7 +56,7 @@ QFrame *separator(QWidget *parent, int y)
 } // namespace
 
 Step230Page::Step230Page(TDM &dm, QWidget *parent)
-    : QWidget(parent)
+    : StepPage(parent)
     , DM(dm)
 {
     auto *banner = new QLabel(
@@ -133,7 +133,7 @@ LookupComboBox *Step230Page::languageList(int subjId) const
     return nullptr;
 }
 
-StepVerdict Step230Page::Step230CheckEditorsState()
+StepVerdict Step230Page::CheckEditorsState()
 {
     StepVerdict verdict;
     for (const Row &row : std::as_const(m_rows))
@@ -142,16 +142,15 @@ StepVerdict Step230Page::Step230CheckEditorsState()
     return verdict;
 }
 
-void Step230Page::onEntry(bool forwardEnabled)
+QWidget *Step230Page::enter(bool forwardEnabled)
 {
-    if (!forwardEnabled)
-        m_rows.first().box->setFocus();
     for (const Row &row : std::as_const(m_rows))
         if (row.subjId <= 16 && !row.list->isHidden() && row.list->isEnabled()
             && row.list->currentIndex() < 0) {
             row.list->setKeyValue(1);
             Step230lcb01PropertiesEditValueChanged(row);
         }
+    return forwardEnabled ? nullptr : m_rows.first().box;
 }
 
 void Step230Page::Step230cbx01Click(const Row &row)

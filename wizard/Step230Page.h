@@ -1,9 +1,8 @@
 #pragma once
 
-#include "wizard/StepVerdict.h"
+#include "wizard/StepPage.h"
 
 #include <QVector>
-#include <QWidget>
 
 class LookupComboBox;
 class QCheckBox;
@@ -11,24 +10,22 @@ class TDM;
 
 // Step 230: the test subjects, each with its test language where the candidate may choose one.
 // The choice is written straight into mdSubjects (Checked, LangID).
-class Step230Page final : public QWidget {
+class Step230Page final : public StepPage {
     Q_OBJECT
 
 public:
     explicit Step230Page(TDM &dm, QWidget *parent = nullptr);
 
-    StepVerdict Step230CheckEditorsState();
-    // What the page does each time it is entered, after the frame applied the rule.
-    void onEntry(bool forwardEnabled);
+    StepVerdict CheckEditorsState() override;
+    // The subjects that take a language get the default one; while the way forward is closed
+    // the keyboard starts at the first subject.
+    QWidget *enter(bool forwardEnabled) override;
 
     int SubjCnt() const;
     int ForeignCnt() const;
 
     QCheckBox *checkBox(int subjId) const;
     LookupComboBox *languageList(int subjId) const;
-
-signals:
-    void answerChanged();
 
 private:
     struct Row {

@@ -1,16 +1,19 @@
 #include "wizard/Step300Page.h"
 
+#include "data/TDM.h"
+#include "wizard/PrintFlow.h"
 #include "wizard/StepControls.h"
 #include "wizard/StepTextView.h"
 
 #include <QPushButton>
 
-Step300Page::Step300Page(MemTable &process, QWidget *parent)
-    : QWidget(parent)
+Step300Page::Step300Page(TDM &dm, Reports &reports, QWidget *parent)
+    : StepPage(parent)
+    , DM(dm)
+    , m_reports(reports)
 {
-    auto *info = new StepTextView(process, false, this);
+    auto *info = new StepTextView(DM.mdProcess, false, this);
     info->setGeometry(0, 0, 610, 448);
-
     Step300btnPrintCard = new QPushButton(QStringLiteral("Друк документів"), this);
     Step300btnPrintCard->setObjectName(QStringLiteral("Step300btnPrintCard"));
     Step300btnPrintCard->setToolTip(
@@ -18,4 +21,24 @@ Step300Page::Step300Page(MemTable &process, QWidget *parent)
     Step300btnPrintCard->setFont(serifFont(19, true));
     Step300btnPrintCard->setGeometry(195, 340, 220, 48);
     Step300btnPrintCard->setAutoDefault(false);
+    connect(Step300btnPrintCard, &QPushButton::clicked, this,
+            &Step300Page::Step300btnPrintCardClick);
+}
+
+StepVerdict Step300Page::CheckEditorsState()
+{
+    return StepVerdict{false, 0, 0};
+}
+
+QWidget *Step300Page::enter(bool)
+{
+    return Step300btnPrintCard;
+}
+
+void Step300Page::Step300btnPrintCardClick()
+{
+    // A new attempt closes the way forward until the whole set is confirmed again.
+    emit answerChanged();
+    if (printDocuments(DM, m_reports, window()))
+        emit completed();
 }

@@ -16,11 +16,17 @@ constexpr int kSheetLines = 6;
 } // namespace
 
 Step310Page::Step310Page(TDM &dm, QWidget *parent)
-    : QWidget(parent)
+    : StepPage(parent)
     , DM(dm)
 {
     Step310reInfo = new StepTextView(DM.mdProcess, false, this);
     Step310reInfo->setGeometry(0, 0, 610, 448);
+}
+
+QWidget *Step310Page::enter(bool)
+{
+    FillStep310Sheet();
+    return nullptr;
 }
 
 void Step310Page::FillStep310Sheet()

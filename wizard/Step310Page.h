@@ -1,17 +1,20 @@
 #pragma once
 
-#include <QWidget>
+#include "wizard/StepPage.h"
 
 class StepTextView;
 class TDM;
 
 // Step 310: the send sheet, the step's text with the record's number, the regional centre's
 // address and the documents to send filled in.
-class Step310Page final : public QWidget {
+class Step310Page final : public StepPage {
     Q_OBJECT
 
 public:
     explicit Step310Page(TDM &dm, QWidget *parent = nullptr);
+
+    // The sheet is filled anew each time the step is entered.
+    QWidget *enter(bool forwardEnabled) override;
 
     void FillStep310Sheet();
     void ReplaceSheetText(const QString &placeholder, const QString &value);

@@ -1,44 +1,28 @@
 #include "wizard/TfrmMain.h"
 
 #include "data/TDM.h"
-#include "documents/CardProof.h"
 #include "platform/widgets/AccessibleRole.h"
-#include "platform/widgets/LookupComboBox.h"
+#include "platform/widgets/CursorToButton.h"
 #include "platform/widgets/WindowDragger.h"
-#include "preview/TfrmPreview.h"
 #include "ui/TfrmDoalog.h"
 #include "wizard/DocumentLink.h"
+#include "wizard/PrintFlow.h"
 #include "wizard/SidePanel.h"
-#include "wizard/Step115Page.h"
-#include "wizard/Step130Page.h"
-#include "wizard/Step140Page.h"
-#include "wizard/Step150Page.h"
-#include "wizard/Step200Page.h"
-#include "wizard/Step210Page.h"
-#include "wizard/Step230Page.h"
-#include "wizard/Step300Page.h"
-#include "wizard/Step310Page.h"
 #include "wizard/StepIcons.h"
 #include "wizard/StepList.h"
-#include "wizard/StepTextView.h"
-#include "wizard/StepVerdict.h"
+#include "wizard/StepPage.h"
+#include "wizard/StepRegistry.h"
 #include "wizard/TfrmAbout.h"
 
 #include <QCloseEvent>
-#include <QCursor>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
 #include <QStackedWidget>
 
-#include <exception>
-
 namespace {
 
-constexpr int kStepTags[] = {100, 110, 115, 120, 130, 140, 150, 200, 210, 220, 230, 300, 310, 900};
 const QColor kPanel(244, 248, 253);
 
 void focusIfPossible(QWidget *widget)
@@ -49,13 +33,12 @@ void focusIfPossible(QWidget *widget)
 }
 
 QPushButton *makeButton(QWidget *bar, const char *name, const char *caption, const char *hint,
-                        int left, int width, int tag)
+                        int left, int width)
 {
     auto *button = new QPushButton(QString::fromUtf8(caption), bar);
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(QString::fromUtf8(hint));
     button->setGeometry(left, 10, width, 44);
-    button->setProperty("tag", tag);
     return button;
 }
 
@@ -66,29 +49,6 @@ void showPictureOnly(QPushButton *button, const QString &symbol, const QColor &c
     button->setText(QString());
     button->setIcon(StepIcons::tile(symbol, colour, 32));
     button->setIconSize(QSize(32, 32));
-}
-
-QPixmap finishFlag()
-{
-    QPixmap pixmap(256, 256);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(QRect(40, 20, 10, 220), QColor(90, 60, 30));
-    constexpr int cell = 24;
-    for (int row = 0; row < 5; ++row)
-        for (int col = 0; col < 7; ++col)
-            p.fillRect(QRect(50 + col * cell, 24 + row * cell, cell, cell),
-                       (row + col) % 2 ? Qt::white : Qt::black);
-    p.setPen(QPen(Qt::black, 2));
-    p.drawRect(QRect(50, 24, 7 * cell, 5 * cell));
-    return pixmap;
-}
-
-// The preview tells the candidate about a failed save in the program's own dialogs.
-PdfSaving::Messages previewMessages()
-{
-    return {ErrorDlg, WarningDlg};
 }
 
 } // namespace
@@ -122,6 +82,8 @@ TfrmMain::TfrmMain(TDM &dm, QWidget *parent)
 
     buildButtonBar(gbxButtons);
     buildSidePanel(gbxVisio);
+    // The category and establishment lists the pages offer hold the edition's rows only.
+    DM.ApplyEditionFilters();
     buildPages(gbxData);
     for (QWidget *groupBox : {gbxVisio, gbxData, gbxButtons})
         m_dragger->attach(groupBox);
@@ -140,12 +102,12 @@ TfrmMain::TfrmMain(TDM &dm, QWidget *parent)
 void TfrmMain::buildButtonBar(QWidget *bar)
 {
     btnExit =
-        makeButton(bar, "btnExit", "  Вихід ", "Перервати процес та закрити програму", 23, 82, -1);
-    btnAbout = makeButton(bar, "btnAbout", "Про програму", "Інформація про програму", 127, 82, -1);
-    btnRewind = makeButton(bar, "btnRewind", "Повернутись", "", 556, 110, -1);
-    btnStart = makeButton(bar, "btnStart", "СТАРТ", "Почати роботу з програмою", 700, 110, 1);
-    btnForward = makeButton(bar, "btnForward", "Далі       ", "", 700, 110, 1);
-    btnFinish = makeButton(bar, "btnFinish", "ФІНІШ", "Закрити програму", 700, 110, 1);
+        makeButton(bar, "btnExit", "  Вихід ", "Перервати процес та закрити програму", 23, 82);
+    btnAbout = makeButton(bar, "btnAbout", "Про програму", "Інформація про програму", 127, 82);
+    btnRewind = makeButton(bar, "btnRewind", "Повернутись", "", 556, 110);
+    btnStart = makeButton(bar, "btnStart", "СТАРТ", "Почати роботу з програмою", 700, 110);
+    btnForward = makeButton(bar, "btnForward", "Далі       ", "", 700, 110);
+    btnFinish = makeButton(bar, "btnFinish", "ФІНІШ", "Закрити програму", 700, 110);
     showPictureOnly(btnExit, QStringLiteral("\u2716"), QColor(190, 30, 30));
     showPictureOnly(btnAbout, QStringLiteral("?"), QColor(40, 100, 180));
     QFont bold = btnStart->font();
@@ -153,9 +115,9 @@ void TfrmMain::buildButtonBar(QWidget *bar)
     for (QPushButton *button : {btnRewind, btnStart, btnForward, btnFinish})
         button->setFont(bold);
 
-    for (QPushButton *button : {btnStart, btnForward, btnRewind})
-        connect(button, &QPushButton::clicked, this,
-                [this, button] { NavigateButtonClick(button); });
+    for (QPushButton *button : {btnStart, btnForward})
+        connect(button, &QPushButton::clicked, this, [this] { NavigateButtonClick(1); });
+    connect(btnRewind, &QPushButton::clicked, this, [this] { NavigateButtonClick(-1); });
     connect(btnExit, &QPushButton::clicked, this, &QWidget::close);
     connect(btnFinish, &QPushButton::clicked, this, [this] {
         DM.CardInProgress = false;
@@ -180,71 +142,25 @@ void TfrmMain::buildPages(QWidget *gbxData)
     pcSteps = new QStackedWidget(gbxData);
     pcSteps->setObjectName(QStringLiteral("pcSteps"));
     pcSteps->setGeometry(gbxData->rect());
-    for (int tag : kStepTags) {
-        QWidget *page = makePage(tag);
-        page->setObjectName(QStringLiteral("tsStep%1").arg(tag));
-        page->setProperty("tag", tag);
-        m_dragger->attach(page);
-        pcSteps->addWidget(page);
-        m_pages.append(page);
+    const StepContext context{DM, m_reports};
+    const MemTable &process = DM.mdProcess;
+    const int tagField = process.requireField(QStringLiteral("PageTag"));
+    for (int row = 0; row < process.recordCount(); ++row) {
+        const int tag = process.valueAt(row, tagField).toInt();
+        addPage(tag, makeStepPage(tag, context));
     }
 }
 
-QWidget *TfrmMain::makePage(int tag)
+void TfrmMain::addPage(int tag, StepPage *page)
 {
-    switch (tag) {
-    case 115:
-        tsStep115 = new Step115Page(DM.mdProcess);
-        connect(tsStep115, &Step115Page::readChanged, btnForward, &QWidget::setEnabled);
-        return tsStep115;
-    case 130:
-        tsStep130 = new Step130Page(DM.mdProcess);
-        connect(tsStep130, &Step130Page::answerChanged, this, &TfrmMain::Step130CheckEditorsState);
-        return tsStep130;
-    case 140:
-        tsStep140 = new Step140Page(DM.mdProcess);
-        connect(tsStep140, &Step140Page::answerChanged, this, &TfrmMain::Step140CheckEditorsState);
-        return tsStep140;
-    case 150:
-        tsStep150 = new Step150Page;
-        connect(tsStep150, &Step150Page::answerChanged, this, &TfrmMain::Step150CheckEditorsState);
-        return tsStep150;
-    case 200:
-        tsStep200 = new Step200Page(DM);
-        connect(tsStep200, &Step200Page::answerChanged, this, &TfrmMain::Step200CheckEditorsState);
-        for (QWidget *editor : tsStep200->dataEditors())
-            ControlKeyPress.attach(editor);
-        return tsStep200;
-    case 210:
-        tsStep210 = new Step210Page(DM);
-        connect(tsStep210, &Step210Page::answerChanged, this, &TfrmMain::Step210CheckEditorsState);
-        for (QWidget *editor : tsStep210->dataEditors())
-            ControlKeyPress.attach(editor);
-        return tsStep210;
-    case 230:
-        tsStep230 = new Step230Page(DM);
-        connect(tsStep230, &Step230Page::answerChanged, this, &TfrmMain::Step230CheckEditorsState);
-        return tsStep230;
-    case 300:
-        tsStep300 = new Step300Page(DM.mdProcess);
-        connect(tsStep300->Step300btnPrintCard, &QPushButton::clicked, this,
-                &TfrmMain::Step300btnPrintCardClick);
-        return tsStep300;
-    case 310:
-        tsStep310 = new Step310Page(DM);
-        return tsStep310;
-    default:
-        break;
-    }
-    auto *page = new QWidget;
-    auto *text = new StepTextView(DM.mdProcess, false, page);
-    text->setGeometry(0, 0, 610, 448);
-    if (tag == 900) {
-        auto *flag = new QLabel(page);
-        flag->setPixmap(finishFlag());
-        flag->setGeometry(177, 150, 256, 256);
-    }
-    return page;
+    page->setObjectName(QStringLiteral("tsStep%1").arg(tag));
+    m_dragger->attach(page);
+    pcSteps->addWidget(page);
+    m_steps.append({tag, page});
+    connect(page, &StepPage::answerChanged, this, [this, page] { CheckEditorsState(page); });
+    connect(page, &StepPage::completed, this, &TfrmMain::leadOn);
+    for (QWidget *editor : page->dataEditors())
+        ControlKeyPress.attach(editor);
 }
 
 void TfrmMain::FormCreate()
@@ -256,18 +172,7 @@ void TfrmMain::FormCreate()
 
     pcLeftSide->grdProcess->rebuildIconMapping(DM.mdProcess);
 
-    // The category and establishment filters compare rows with the edition, so they are
-    // applied once the window knows it.
-    for (MemTable *table : {&DM.mdRegTypes, &DM.mdSchools}) {
-        table->setFiltered(false);
-        table->setFiltered(true);
-    }
-
     pcLeftSide->putYear(DM.RegYear);
-    tsStep200->applyEdition();
-    // The institution's address is the candidate's in the penal-institution edition.
-    connect(tsStep200, &Step200Page::institutionAddressChosen, this,
-            [this] { tsStep210->takeAddressOf(DM.mdSchools); });
 }
 
 void TfrmMain::showEvent(QShowEvent *event)
@@ -304,42 +209,41 @@ bool TfrmMain::FormCloseQuery()
         "Процес створення заяви-реєстраційної картки не завершено!\nЗавершити роботу?"));
 }
 
-QWidget *TfrmMain::pageByTag(int tag) const
+StepPage *TfrmMain::pageByTag(int tag) const
 {
-    for (QWidget *page : m_pages)
-        if (page->property("tag").toInt() == tag)
-            return page;
+    for (const Step &step : m_steps)
+        if (step.tag == tag)
+            return step.page;
     return nullptr;
 }
 
-QWidget *TfrmMain::activePage() const
+StepPage *TfrmMain::activePage() const
 {
-    return pcSteps->currentWidget();
+    return m_steps.value(pcSteps->currentIndex()).page;
 }
 
 int TfrmMain::activeTag() const
 {
-    return activePage()->property("tag").toInt();
+    return m_steps.value(pcSteps->currentIndex()).tag;
 }
 
-void TfrmMain::NavigateButtonClick(QPushButton *button)
+void TfrmMain::NavigateButtonClick(int direction)
 {
     pcLeftSide->setCurrentWidget(pcLeftSide->tsSteps);
-    const int direction = button->property("tag").toInt();
     const int current = pcSteps->currentIndex();
-    QWidget *target = nullptr;
+    StepPage *target = nullptr;
     if (direction > 0)
-        target = FNextPage ? FNextPage : pcSteps->widget(current + 1);
+        target = FNextPage ? FNextPage : m_steps.value(current + 1).page;
     else if (direction < 0)
-        target = FPrevPage ? FPrevPage : pcSteps->widget(current - 1);
+        target = FPrevPage ? FPrevPage : m_steps.value(current - 1).page;
     if (!target)
         return;
-    DM.mdProcess.locate(QStringLiteral("PageTag"), target->property("tag"));
+    DM.mdProcess.locate(QStringLiteral("PageTag"), m_steps.at(pcSteps->indexOf(target)).tag);
     pcLeftSide->grdProcess->viewport()->update();
     activatePage(target);
 }
 
-void TfrmMain::activatePage(QWidget *page)
+void TfrmMain::activatePage(StepPage *page)
 {
     pcStepsPageChanging(pcSteps->indexOf(page));
     pcSteps->setCurrentWidget(page);
@@ -372,70 +276,32 @@ void TfrmMain::keepFocusInSight(QWidget *page)
 
 void TfrmMain::pcStepsPageChanging(int pageIndex)
 {
-    const int last = int(std::size(kStepTags)) - 1;
+    const int last = int(m_steps.size()) - 1;
     btnStart->setVisible(pageIndex == 0);
     btnForward->setVisible(pageIndex != 0 && pageIndex != last);
     btnRewind->setVisible(pageIndex != 0 && pageIndex != last);
     btnFinish->setVisible(pageIndex == last);
 }
 
-void TfrmMain::CurrStepShow(QWidget *page)
+void TfrmMain::CurrStepShow(StepPage *page)
 {
     FNextPage = nullptr;
     FPrevPage = nullptr;
-    switch (page->property("tag").toInt()) {
-    case 100:
+    // The first step stands before any card: coming back to it leaves the card behind.
+    if (pcSteps->indexOf(page) == 0) {
         DM.CardInProgress = false;
         focusIfPossible(btnStart);
-        break;
-    case 110:
-    case 120:
-    case 220:
-        btnForward->setEnabled(true);
-        focusIfPossible(btnForward);
-        break;
-    case 115:
-        btnForward->setEnabled(tsStep115->forwardEnabled());
-        focusIfPossible(btnForward);
-        break;
-    case 130:
-        Step130CheckEditorsState();
-        focusIfPossible(btnForward);
-        break;
-    case 140:
-        Step140CheckEditorsState();
-        focusIfPossible(btnForward);
-        break;
-    case 150:
-        Step150CheckEditorsState();
-        focusIfPossible(btnForward);
-        break;
-    case 200:
-        Step200CheckEditorsState();
-        focusIfPossible(btnForward->isEnabled() ? static_cast<QWidget *>(btnForward)
-                                                : tsStep200->Step200edRegion);
-        break;
-    case 210:
-        Step210CheckEditorsState();
-        tsStep210->onEntry(btnForward->isEnabled());
-        if (!btnForward->isEnabled() && DM.mdStudent.isNull(QStringLiteral("TerPlace")))
-            MoveCursorToButton(tsStep210->Step210btnGetAddress);
-        break;
-    case 230:
-        Step230CheckEditorsState();
-        tsStep230->onEntry(btnForward->isEnabled());
-        break;
-    case 300:
-        // The whole set is confirmed again each time the step is entered.
-        btnForward->setEnabled(false);
-        focusIfPossible(tsStep300->Step300btnPrintCard);
-        break;
-    case 310:
-        tsStep310->FillStep310Sheet();
-        break;
-    default:
-        break;
+        return;
     }
+    applyVerdict(page->CheckEditorsState());
+    QWidget *start = page->enter(btnForward->isEnabled());
+    focusIfPossible(start ? start : btnForward);
+}
+
+void TfrmMain::CheckEditorsState(StepPage *page)
+{
+    if (page == activePage())
+        applyVerdict(page->CheckEditorsState());
 }
 
 void TfrmMain::applyVerdict(const StepVerdict &verdict)
@@ -445,77 +311,11 @@ void TfrmMain::applyVerdict(const StepVerdict &verdict)
     FPrevPage = verdict.prevTag ? pageByTag(verdict.prevTag) : nullptr;
 }
 
-void TfrmMain::Step130CheckEditorsState()
+void TfrmMain::leadOn()
 {
-    applyVerdict(tsStep130->Step130CheckEditorsState(DM));
-}
-
-void TfrmMain::Step140CheckEditorsState()
-{
-    applyVerdict(tsStep140->Step140CheckEditorsState(DM));
-}
-
-void TfrmMain::Step150CheckEditorsState()
-{
-    applyVerdict(tsStep150->Step150CheckEditorsState(DM));
-}
-
-void TfrmMain::Step200CheckEditorsState()
-{
-    applyVerdict(tsStep200->Step200CheckEditorsState());
-}
-
-void TfrmMain::Step210CheckEditorsState()
-{
-    applyVerdict(tsStep210->Step210CheckEditorsState());
-}
-
-void TfrmMain::Step230CheckEditorsState()
-{
-    applyVerdict(tsStep230->Step230CheckEditorsState());
-}
-
-void TfrmMain::Step300btnPrintCardClick()
-{
-    btnForward->setEnabled(false);
-    TfrmPreview::Preview(m_reports.rptInstruction, DM, previewMessages(), this);
-    if (!ConfirmDlg(
-            QStringLiteral("Інструкція щодо заповнення заяви-реєстраційної картки роздрукована?")))
-        return;
-    if (!prepareRegCard())
-        return;
-    TfrmPreview::Preview(m_reports.rptRegCard, DM, previewMessages(), this);
-    if (!ConfirmDlg(QStringLiteral("Заява-реєстраційна картка роздрукована?")))
-        return;
-    DM.GetOpys();
-    TfrmPreview::Preview(m_reports.rptOther, DM, previewMessages(), this);
-    if (!ConfirmDlg(QStringLiteral("Контрольно-інформаційний лист роздруковано?")))
-        return;
     btnForward->setEnabled(true);
     MoveCursorToButton(btnForward);
-    NavigateButtonClick(btnForward);
-}
-
-bool TfrmMain::prepareRegCard()
-{
-    try {
-        DM.PrepareRegCard();
-    } catch (const std::exception &error) {
-        ErrorDlg(QString::fromStdString(error.what()));
-        return false;
-    }
-    // The card is read back as the regional centre's scanner will read it before the candidate
-    // sees it: a card that would not scan is neither previewed, printed nor saved.
-    const CardProof proof =
-        proveCard(m_reports.rptRegCard, reportSources(DM, m_reports.rptRegCard));
-    if (!proof.passed()) {
-        qWarning("The card did not prove itself: into the foot %s, unreadable %s",
-                 qPrintable(proof.intoFoot.join(QLatin1Char(' '))),
-                 qPrintable(proof.unreadable.join(QLatin1Char(' '))));
-        ErrorDlg(proof.message());
-        return false;
-    }
-    return true;
+    NavigateButtonClick(1);
 }
 
 void TfrmMain::lbKADOStateClick()
@@ -573,12 +373,5 @@ void TfrmMain::btnDoc5Click()
 void TfrmMain::previewTitled(ReportTemplate &report, const QString &title)
 {
     report.title = title;
-    TfrmPreview::Preview(report, DM, previewMessages(), this);
-}
-
-void TfrmMain::MoveCursorToButton(QAbstractButton *button)
-{
-    if (!button)
-        return;
-    QCursor::setPos(button->mapToGlobal(QPoint(button->width() / 2, button->height() / 2)));
+    previewReport(report, DM, this);
 }

@@ -6,47 +6,29 @@
 #include <QVector>
 #include <QWidget>
 
-class QAbstractButton;
 class QPushButton;
 class QStackedWidget;
 class SidePanel;
-class Step115Page;
-class Step130Page;
-class Step140Page;
-class Step150Page;
-class Step200Page;
-class Step210Page;
-class Step230Page;
-class Step300Page;
-class Step310Page;
+class StepPage;
 class TDM;
 class WindowDragger;
 struct StepVerdict;
 
-// The main window: a frame of fourteen step pages with forward and back buttons, the side panel,
-// and the rule that closing asks while a card is in progress. The pages with answers decide
-// through their check routines where the buttons lead; the frame only applies their verdicts.
+// The main window: a frame of the step list's pages with forward and back buttons, the side
+// panel, and the rule that closing asks while a card is in progress. Each page decides through
+// its check routine where the buttons lead; the frame only applies the verdicts, and knows the
+// pages by their tags alone.
 class TfrmMain final : public QWidget {
     Q_OBJECT
 
 public:
     explicit TfrmMain(TDM &dm, QWidget *parent = nullptr);
 
-    void NavigateButtonClick(QPushButton *button);
-    void CurrStepShow(QWidget *page);
+    // Moves one step forward (direction > 0) or back, or where the active step's verdict leads.
+    void NavigateButtonClick(int direction);
+    void CurrStepShow(StepPage *page);
     void pcStepsPageChanging(int pageIndex);
     bool FormCloseQuery();
-
-    void Step130CheckEditorsState();
-    void Step140CheckEditorsState();
-    void Step150CheckEditorsState();
-    void Step200CheckEditorsState();
-    void Step210CheckEditorsState();
-    void Step230CheckEditorsState();
-
-    // The print flow: each document previewed and confirmed as printed; three confirmations
-    // lead on to the send sheet, any refusal stays on step 300 with the way forward closed.
-    void Step300btnPrintCardClick();
 
     // The side panel's information documents: each caption's click opens its document, titled,
     // in the preview; the record and the step are left as they were.
@@ -61,11 +43,8 @@ public:
     void btnDoc4Click();
     void btnDoc5Click();
 
-    // Puts the mouse cursor on the centre of the button; nothing without a button.
-    static void MoveCursorToButton(QAbstractButton *button);
-
-    QWidget *pageByTag(int tag) const;
-    QWidget *activePage() const;
+    StepPage *pageByTag(int tag) const;
+    StepPage *activePage() const;
     int activeTag() const;
 
     QPushButton *btnExit = nullptr;
@@ -78,21 +57,12 @@ public:
     SidePanel *pcLeftSide = nullptr;
 
     QStackedWidget *pcSteps = nullptr;
-    Step115Page *tsStep115 = nullptr;
-    Step130Page *tsStep130 = nullptr;
-    Step140Page *tsStep140 = nullptr;
-    Step150Page *tsStep150 = nullptr;
-    Step200Page *tsStep200 = nullptr;
-    Step210Page *tsStep210 = nullptr;
-    Step230Page *tsStep230 = nullptr;
-    Step300Page *tsStep300 = nullptr;
-    Step310Page *tsStep310 = nullptr;
 
     // Enter as Tab, for the data editors of the steps that take data.
     EnterMovesFocus ControlKeyPress;
 
-    QWidget *FNextPage = nullptr;
-    QWidget *FPrevPage = nullptr;
+    StepPage *FNextPage = nullptr;
+    StepPage *FPrevPage = nullptr;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -104,18 +74,25 @@ private:
     void buildButtonBar(QWidget *gbxButtons);
     void buildSidePanel(QWidget *gbxVisio);
     void buildPages(QWidget *gbxData);
-    QWidget *makePage(int tag);
-    void activatePage(QWidget *page);
+    void addPage(int tag, StepPage *page);
+    void activatePage(StepPage *page);
     void keepFocusInSight(QWidget *page);
+    // Asks the page's rule again and applies its verdict, when the page is the active one.
+    void CheckEditorsState(StepPage *page);
     void applyVerdict(const StepVerdict &verdict);
-
-    // Whether the card was prepared; a failure has been reported to the candidate.
-    bool prepareRegCard();
+    // The active step finished its own work: the way forward opens and the wizard moves on.
+    void leadOn();
     void previewTitled(ReportTemplate &report, const QString &title);
+
+    // A page of the step list under its tag.
+    struct Step {
+        int tag;
+        StepPage *page;
+    };
 
     TDM &DM;
     // The templates the print flow and the side panel's documents preview.
     Reports m_reports;
     WindowDragger *m_dragger = nullptr;
-    QVector<QWidget *> m_pages;
+    QVector<Step> m_steps;
 };

@@ -12,6 +12,7 @@
 #include "preview/TfrmPreview.h"
 #include "tests/support/BackToWindow.h"
 #include "tests/support/ChooseRow.h"
+#include "tests/support/StepPageOf.h"
 #include "ui/TfrmDoalog.h"
 #include "wizard/Step115Page.h"
 #include "wizard/Step130Page.h"
@@ -122,34 +123,34 @@ struct Wizard {
                 return false;
             QTest::mouseClick(f.btnRewind, Qt::LeftButton);
         } else if (token == "print") {
-            QPushButton *button = f.tsStep300->Step300btnPrintCard;
+            QPushButton *button = stepPage<Step300Page>(f).Step300btnPrintCard;
             if (!button->isVisible() || !button->isEnabled())
                 return false;
             QTest::mouseClick(button, Qt::LeftButton);
         } else if (token == "read") {
-            f.tsStep115->Step115cbxRead->click();
+            stepPage<Step115Page>(f).Step115cbxRead->click();
         } else if (token == "consent:yes") {
-            f.tsStep130->Step130rbtYes->click();
+            stepPage<Step130Page>(f).Step130rbtYes->click();
         } else if (token == "consent:no") {
-            f.tsStep130->Step130rbtNo->click();
+            stepPage<Step130Page>(f).Step130rbtNo->click();
         } else if (token == "confirm:yes") {
-            f.tsStep140->Step140rbtYes->click();
+            stepPage<Step140Page>(f).Step140rbtYes->click();
         } else if (token == "confirm:no") {
-            f.tsStep140->Step140rbtNo->click();
+            stepPage<Step140Page>(f).Step140rbtNo->click();
         } else if (token == "citizen:yes") {
-            f.tsStep150->Step150rbtIsUaYes->click();
+            stepPage<Step150Page>(f).Step150rbtIsUaYes->click();
         } else if (token == "citizen:no") {
-            f.tsStep150->Step150rbtIsUaNo->click();
+            stepPage<Step150Page>(f).Step150rbtIsUaNo->click();
         } else if (token == "doc:yes") {
-            f.tsStep150->Step150rbtUaDocYes->click();
+            stepPage<Step150Page>(f).Step150rbtUaDocYes->click();
         } else if (token == "doc:no") {
-            f.tsStep150->Step150rbtUaDocNo->click();
+            stepPage<Step150Page>(f).Step150rbtUaDocNo->click();
         } else if (token == "main") {
-            fillMainDataStep(*f.tsStep200);
+            fillMainDataStep(stepPage<Step200Page>(f));
         } else if (token == "address") {
-            fillAddressStep(*f.tsStep210);
+            fillAddressStep(stepPage<Step210Page>(f));
         } else if (token == "subject") {
-            f.tsStep230->checkBox(1)->click();
+            stepPage<Step230Page>(f).checkBox(1)->click();
         } else {
             throw std::invalid_argument("unknown walk token: " + token.toStdString());
         }

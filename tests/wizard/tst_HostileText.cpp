@@ -51,7 +51,7 @@ struct Steps {
     Steps()
     {
         // The address editors open as the step's rule opens them for the record's street type.
-        step210.Step210CheckEditorsState();
+        step210.CheckEditorsState();
         step210.Step210rbtHaveConclusion->click();
         for (QWidget *page : {static_cast<QWidget *>(&step200), static_cast<QWidget *>(&step210)})
             page->show();

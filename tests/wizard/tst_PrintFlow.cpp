@@ -117,7 +117,7 @@ private slots:
         reachPrinting(w);
         QVERIFY(w.perform("print"));
         QCOMPARE(w.frm->activeTag(), 310);
-        const QString sheet = w.frm->tsStep310->Step310reInfo->toPlainText();
+        const QString sheet = stepPage<Step310Page>(*w.frm).Step310reInfo->toPlainText();
         QVERIFY(!sheet.contains("@@"));
         QVERIFY2(sheet.contains("Заява-реєстраційна картка (номер картки: 0123456789)"),
                  qPrintable(sheet));
@@ -154,7 +154,7 @@ private slots:
                 !name.isEmpty())
                 names << name;
         QVERIFY(names.size() < 6);
-        const QStringList lines = sheetListLines(*w.frm->tsStep310->Step310reInfo);
+        const QStringList lines = sheetListLines(*stepPage<Step310Page>(*w.frm).Step310reInfo);
         QCOMPARE(lines.size(), names.size());
         for (int i = 0; i < lines.size(); ++i) {
             QVERIFY2(lines[i].startsWith(names[i]), qPrintable(lines[i]));
@@ -169,17 +169,17 @@ private slots:
         reachPrinting(w);
         QVERIFY(w.perform("print"));
         QCOMPARE(w.frm->activeTag(), 310);
-        const QString filled = w.frm->tsStep310->Step310reInfo->toPlainText();
+        const QString filled = stepPage<Step310Page>(*w.frm).Step310reInfo->toPlainText();
         QVERIFY(!filled.contains("@@"));
         w.frm->showMinimized();
         QCoreApplication::processEvents();
         w.frm->showNormal();
         QCoreApplication::processEvents();
-        QCOMPARE(w.frm->tsStep310->Step310reInfo->toPlainText(), filled);
+        QCOMPARE(stepPage<Step310Page>(*w.frm).Step310reInfo->toPlainText(), filled);
         w.frm->hide();
         w.frm->show();
         QCoreApplication::processEvents();
-        QCOMPARE(w.frm->tsStep310->Step310reInfo->toPlainText(), filled);
+        QCOMPARE(stepPage<Step310Page>(*w.frm).Step310reInfo->toPlainText(), filled);
     }
 
     // A record forced past what the steps let through (written directly): the card does not

@@ -17,7 +17,7 @@ namespace {
 // A graduate of a Kyiv lyceum, born 17.04.1996, living in Pechersk district of Kyiv.
 void fillMainData(Wizard &w)
 {
-    Step200Page &page = *w.frm->tsStep200;
+    Step200Page &page = stepPage<Step200Page>(*w.frm);
     choose(page.Step200edRegion, "80");
     commitText(page.Step200edBirthDay, "17.04.1996");
     choose(page.Step200edDocType, 1);
@@ -36,7 +36,7 @@ void fillMainData(Wizard &w)
 
 void fillAddressWithConditions(Wizard &w)
 {
-    Step210Page &page = *w.frm->tsStep210;
+    Step210Page &page = stepPage<Step210Page>(*w.frm);
     fillAddressStep(page);
     commitText(page.Step210edPostIndex, "01010");
     page.Step210edHouseNum->setText("8");
@@ -51,7 +51,7 @@ void fillAddressWithConditions(Wizard &w)
 // History of Ukraine and mathematics in Russian, physics in Hungarian, English.
 void chooseSubjects(Wizard &w)
 {
-    Step230Page &page = *w.frm->tsStep230;
+    Step230Page &page = stepPage<Step230Page>(*w.frm);
     const std::pair<int, int> subjects[] = {{2, 2}, {3, 2}, {5, 3}, {12, 0}};
     for (const auto &[subject, language] : subjects) {
         page.checkBox(subject)->click();
@@ -94,22 +94,32 @@ private slots:
         QCOMPARE(w.shown, (QStringList{"rptInstruction", "rptRegCard", "rptOther"}));
 
         const MemTable &record = w.dm.mdStudent;
-        QCOMPARE(record.value("SCID").toString(), QString("{3F1C7D20-5B8E-4A61-9C02-7E4D2A10B004}"));
+        QCOMPARE(record.value("SCID").toString(),
+                 QString("{3F1C7D20-5B8E-4A61-9C02-7E4D2A10B004}"));
         QCOMPARE(record.value("Umovi").toInt(), 9);
         QCOMPARE(record.value("Translate").toInt(), 1);
         QCOMPARE(record.value("FlatNum").toString(), QString("12Б"));
 
         // The card of this record: every barcode scans as the card's arithmetic gives it.
         installFontSubstitutes();
-        const QStringList decoded = DocumentProbe::decodeEan13(pageImage(w.dm, reports().rptRegCard));
+        const QStringList decoded =
+            DocumentProbe::decodeEan13(pageImage(w.dm, reports().rptRegCard));
         const QString birthDays =
             QString::number(QDate(1899, 12, 30).daysTo(QDate(1996, 4, 17))); // 35172
         const QStringList expected = {
             ean13("12" + record.value("RegNum").toString()),
             ean13("13" + record.value("TerPlace").toString()),
-            ean13("15" "09001" + birthDays),
-            ean13("17" "1" "1" "9" "01" "01010"),
-            ean13("18" "0441234567"),
+            ean13("15"
+                  "09001"
+                  + birthDays),
+            ean13("17"
+                  "1"
+                  "1"
+                  "9"
+                  "01"
+                  "01010"),
+            ean13("18"
+                  "0441234567"),
             w.dm.RegCardVariables.text("BarCode19"),
         };
         for (const QString &value : expected)

@@ -4,8 +4,9 @@
 #include "pickers/UnitTree.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/LookupComboBox.h"
-#include "tests/pickers/PickerFixture.h"
 #include "tests/support/ChooseRow.h"
+#include "tests/support/StepPageFixture.h"
+#include "tests/support/WizardFixture.h"
 #include "ui/TfrmDoalog.h"
 #include "wizard/Step200Page.h"
 #include "wizard/Step210Page.h"
@@ -32,41 +33,9 @@ const QString kWrongDate = QStringLiteral("Неправильна дата!");
 const QString kShortPhone = QStringLiteral(
     "Неправильно введена інформація!\nТелефонний номер не може бути менше 5-ти знаків.");
 
-// The edition's category filter is applied as the main window applies it when it is created.
-void filterByEdition(TDM &dm)
-{
-    for (MemTable *table : {&dm.mdRegTypes, &dm.mdSchools}) {
-        table->setFiltered(false);
-        table->setFiltered(true);
-    }
-}
-
-// Step 200 on its own over a loaded data module of either edition, with every message kept and
-// the school picker answered by choosing the first establishment of a unit.
-struct Page : PickerFixture {
-    std::unique_ptr<Step200Page> page;
-    QStringList messages;
-
-    Page()
-    {
-        filterByEdition(dm);
-        page = std::make_unique<Step200Page>(dm);
-        page->applyEdition();
-        // The rule runs on every change, as the main window runs it.
-        QObject::connect(page.get(), &Step200Page::answerChanged, page.get(),
-                         [this] { page->Step200CheckEditorsState(); });
-        page->show();
-        if (!QTest::qWaitForWindowActive(page.get()))
-            throw std::runtime_error("the page did not become active");
-        TfrmDoalog::seams().respond = [this](const QString &text, TfrmDoalog::Kind) {
-            messages << text;
-            return int(TfrmDoalog::ResultOk);
-        };
-    }
-    ~Page() { TfrmDoalog::seams().respond = nullptr; }
-
-    bool forward() { return page->Step200CheckEditorsState().forwardEnabled; }
-    QVariant record(const char *field) { return dm.mdStudent.value(QString::fromLatin1(field)); }
+// Step 200 on its own, with the school picker answered by choosing the first establishment of a
+// unit.
+struct Page : StepPageFixture<Step200Page> {
 
     // Types as a person does and commits with Enter.
     void commit(QLineEdit *editor, const QString &text)
@@ -457,7 +426,7 @@ private slots:
     {
         PickerFixture f;
         TfrmMain frm(f.dm);
-        Step200Page &page = *frm.tsStep200;
+        Step200Page &page = stepPage<Step200Page>(frm);
         for (LookupComboBox *list : {page.Step200edRegion, page.Step200edDocType,
                                      page.Step200edBullLang, page.Step200edRegType}) {
             QVERIFY2(list->keyValue().isNull(), qPrintable(list->objectName()));
@@ -476,7 +445,7 @@ private slots:
         prison.openAllTables();
         TfrmMain frm(prison);
         frm.show();
-        Step200Page &page = *frm.tsStep200;
+        Step200Page &page = stepPage<Step200Page>(frm);
         QVERIFY(!page.Step200edRegType->isEnabled());
         QCOMPARE(page.Step200edRegType->keyValue(), QVariant(104));
         QCOMPARE(page.Step200edRegType->count(), 1);
@@ -494,7 +463,7 @@ private slots:
         // The institution's address is the candidate's, within the institution's region.
         QVERIFY(!prison.KOATUUTopLevels);
         QCOMPARE(prison.KOATUURegion, QString("01"));
-        Step210Page &address = *frm.tsStep210;
+        Step210Page &address = stepPage<Step210Page>(frm);
         QCOMPARE(prison.mdStudent.value("TerPlace").toString(), QString("0110300000"));
         QCOMPARE(address.Step210mTerAddress->text(),
                  QString("м.Алушта, Автономна Республіка Крим"));

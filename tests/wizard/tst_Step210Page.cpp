@@ -3,8 +3,8 @@
 #include "pickers/UnitTree.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/LookupComboBox.h"
-#include "tests/pickers/PickerFixture.h"
 #include "tests/support/ChooseRow.h"
+#include "tests/support/StepPageFixture.h"
 #include "ui/TfrmDoalog.h"
 #include "wizard/Step210Page.h"
 
@@ -17,26 +17,7 @@
 
 namespace {
 
-// Step 210 on its own over a loaded data module, with every message dialog answered and kept.
-struct Page {
-    TDM dm;
-    std::unique_ptr<Step210Page> page;
-    QStringList messages;
-
-    Page()
-    {
-        dm.openAllTables();
-        page = std::make_unique<Step210Page>(dm);
-        page->show();
-        TfrmDoalog::seams().respond = [this](const QString &text, TfrmDoalog::Kind) {
-            messages << text;
-            return int(TfrmDoalog::ResultOk);
-        };
-    }
-    ~Page() { TfrmDoalog::seams().respond = nullptr; }
-
-    bool forward() { return page->Step210CheckEditorsState().forwardEnabled; }
-
+struct Page : StepPageFixture<Step210Page> {
     void choosePlace(const QString &region)
     {
         PickerForm::seams().runModal = [region](PickerForm &form) {
@@ -57,10 +38,7 @@ struct Page {
         QTest::keyClick(editor, Qt::Key_Return);
     }
 
-    void streetType(int type)
-    {
-        choose(page->Step210edStreetType, type);
-    }
+    void streetType(int type) { choose(page->Step210edStreetType, type); }
 
     // The address complete but for what a test changes, and both answers "Ні".
     void answerAll()
@@ -72,8 +50,6 @@ struct Page {
         page->Step210rbtWithOutConclusion->click();
         page->Step210rbtNoTranslate->click();
     }
-
-    QVariant record(const char *field) { return dm.mdStudent.value(QString::fromLatin1(field)); }
 };
 
 } // namespace
@@ -324,12 +300,12 @@ private slots:
     void documentBoxFollowsTheDocumentType()
     {
         Page p;
-        p.page->onEntry(false);
+        p.page->enter(false);
         QCOMPARE(p.page->Step210cbxDocs->text(),
                  QString("паспорт/свідоцтво про народження/паспортний документ"));
         const QVariant type = p.dm.mdDocTypes.value("DocTypeID");
         p.dm.mdStudent.setValue("DocType", type);
-        p.page->onEntry(false);
+        p.page->enter(false);
         QCOMPARE(p.page->Step210cbxDocs->text(), p.dm.mdDocTypes.value("DocTypeName").toString());
     }
 };

@@ -1,7 +1,8 @@
 #include "data/TDM.h"
 #include "platform/widgets/LookupComboBox.h"
-#include "wizard/Step230Page.h"
 #include "tests/support/ChooseRow.h"
+#include "tests/support/StepPageFixture.h"
+#include "wizard/Step230Page.h"
 
 #include <QCheckBox>
 #include <QSignalSpy>
@@ -9,17 +10,7 @@
 
 namespace {
 
-struct Page {
-    TDM dm;
-    std::unique_ptr<Step230Page> page;
-
-    Page()
-    {
-        dm.openAllTables();
-        page = std::make_unique<Step230Page>(dm);
-        page->show();
-    }
-
+struct Page : StepPageFixture<Step230Page> {
     void tick(int subjId, bool on = true)
     {
         QCheckBox *box = page->checkBox(subjId);
@@ -65,7 +56,7 @@ private slots:
         Page p;
         for (int subjId : ticked)
             p.tick(subjId);
-        QCOMPARE(p.page->Step230CheckEditorsState().forwardEnabled, forward);
+        QCOMPARE(p.page->CheckEditorsState().forwardEnabled, forward);
     }
 
     void languageFollowsTheTick()
@@ -189,7 +180,7 @@ private slots:
         Page p;
         p.tick(6);
         p.page->languageList(6)->setKeyValue(QVariant());
-        p.page->onEntry(true);
+        p.page->enter(true);
         QCOMPARE(p.page->languageList(6)->currentText(), QString("українська"));
         QCOMPARE(p.subject(6, "LangID").toInt(), 1);
     }

@@ -3,6 +3,7 @@
 #include "data/TDM.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "tests/support/ChooseRow.h"
+#include "tests/support/StepPageOf.h"
 #include "wizard/Step200Page.h"
 #include "wizard/TfrmMain.h"
 
@@ -32,7 +33,10 @@ QStringList cutWidgets(QWidget *page)
         if (auto *label = qobject_cast<QLabel *>(widget); label && label->wordWrap()) {
             const int needed = label->heightForWidth(label->width());
             if (needed > label->height())
-                cut << name + QStringLiteral(" needs %1 px, has %2: ").arg(needed).arg(label->height())
+                cut << name
+                           + QStringLiteral(" needs %1 px, has %2: ")
+                                 .arg(needed)
+                                 .arg(label->height())
                            + label->text().left(40);
         }
     }
@@ -51,8 +55,7 @@ private slots:
         QTest::addColumn<int>("tag");
         for (int edition : {0, 1})
             for (int tag : {200, 210, 230})
-                QTest::addRow("%s edition, step %d", edition ? "penal-institution" : "general",
-                              tag)
+                QTest::addRow("%s edition, step %d", edition ? "penal-institution" : "general", tag)
                     << edition << tag;
     }
 
@@ -66,19 +69,19 @@ private slots:
         frm.show();
         // The establishment with the longest description the data holds, on step 200.
         if (tag == 200) {
-            Step200Page &page = *frm.tsStep200;
+            Step200Page &page = stepPage<Step200Page>(frm);
             if (edition == 0) {
                 choose(page.Step200edRegType, 101);
             }
-            page.Step200mSchool->setText(
-                QStringLiteral("Комунальний заклад «Навчально-виховний комплекс "
-                               "«Загальноосвітня школа І-ІІІ ступенів з поглибленим вивченням "
-                               "іноземних мов, інформатики та математики – ліцей – дошкільний "
-                               "навчальний заклад – позашкільний центр художньо-естетичного "
-                               "виховання і творчого розвитку дітей та молоді» № 100 районної у "
-                               "місті ради обласної ради»\nРозташування закладу: с.Новоолександрівка, "
-                               "Новоолександрівська сільська рада, Дніпропетровський район, "
-                               "Дніпропетровська область"));
+            page.Step200mSchool->setText(QStringLiteral(
+                "Комунальний заклад «Навчально-виховний комплекс "
+                "«Загальноосвітня школа І-ІІІ ступенів з поглибленим вивченням "
+                "іноземних мов, інформатики та математики – ліцей – дошкільний "
+                "навчальний заклад – позашкільний центр художньо-естетичного "
+                "виховання і творчого розвитку дітей та молоді» № 100 районної у "
+                "місті ради обласної ради»\nРозташування закладу: с.Новоолександрівка, "
+                "Новоолександрівська сільська рада, Дніпропетровський район, "
+                "Дніпропетровська область"));
         }
         QWidget *page = frm.pageByTag(tag);
         frm.pcSteps->setCurrentWidget(page);

@@ -2,6 +2,7 @@
 
 #include "data/TDM.h"
 #include "pickers/TfrmAddress.h"
+#include "platform/widgets/CursorToButton.h"
 #include "tests/support/WizardFixture.h"
 #include "ui/TfrmDoalog.h"
 #include "wizard/SidePanel.h"
@@ -145,7 +146,8 @@ private slots:
             << QList<int>{110, 115, 120, 130, 150, 200, 210, 220, 230, 300, 310, 900};
         QTest::newRow("back through every step")
             << toConsent
-                   + " consent:yes > citizen:yes > main > address > > subject > print < < < < < < < < < "
+                   + " consent:yes > citizen:yes > main > address > > subject > print < < < < < < "
+                     "< < < "
                      "<"
             << QList<int>{110, 115, 120, 130, 150, 200, 210, 220, 230, 300, 310,
                           300, 230, 220, 210, 200, 150, 130, 120, 115, 110};
@@ -327,7 +329,7 @@ private slots:
         w.walkTo(150);
         for (const QString &token : answers.split(' ', Qt::SkipEmptyParts))
             w.perform(token);
-        Step150Page &page = *w.frm->tsStep150;
+        Step150Page &page = stepPage<Step150Page>(*w.frm);
         QCOMPARE(page.Step150gbxUaDoc->isVisible(), panel);
         QCOMPARE(page.Step150lbUaDocYesInfo->isVisibleTo(page.Step150gbxUaDoc), copyReminder);
         QCOMPARE(page.Step150lbUaDocNoInfo->isVisibleTo(page.Step150gbxUaDoc), rulesNotice);
@@ -445,9 +447,9 @@ private slots:
     void moveCursorToButton()
     {
         Wizard w;
-        TfrmMain::MoveCursorToButton(w.frm->btnRewind);
+        MoveCursorToButton(w.frm->btnRewind);
         QCOMPARE(QCursor::pos(), w.frm->btnRewind->mapToGlobal(QPoint(55, 22)));
-        TfrmMain::MoveCursorToButton(nullptr);
+        MoveCursorToButton(nullptr);
         QCOMPARE(QCursor::pos(), w.frm->btnRewind->mapToGlobal(QPoint(55, 22)));
     }
 
@@ -463,8 +465,8 @@ private slots:
         QCOMPARE(w.frm->pos(), start + QPoint(30, 10));
 
         const QPoint before = w.frm->pos();
-        QTest::mousePress(w.frm->tsStep150->Step150rbtIsUaYes, Qt::LeftButton);
-        QTest::mouseMove(w.frm->tsStep150->Step150rbtIsUaYes, QPoint(40, 40));
+        QTest::mousePress(stepPage<Step150Page>(*w.frm).Step150rbtIsUaYes, Qt::LeftButton);
+        QTest::mouseMove(stepPage<Step150Page>(*w.frm).Step150rbtIsUaYes, QPoint(40, 40));
         QCOMPARE(w.frm->pos(), before);
     }
 };

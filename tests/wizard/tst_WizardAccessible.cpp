@@ -110,7 +110,7 @@ private slots:
         w.perform(answer);
         QApplication::setActiveWindow(w.frm.get());
         w.frm->btnExit->setFocus();
-        w.frm->NavigateButtonClick(w.frm->btnForward);
+        w.frm->NavigateButtonClick(1);
         QCOMPARE(AccessibleProbe::nameOf(QApplication::focusWidget()), focused);
     }
 
@@ -184,9 +184,9 @@ private slots:
         bringTo(w, tag);
         for (const QString &answer : answers.split(' ', Qt::SkipEmptyParts)) {
             if (answer == "history")
-                w.frm->tsStep230->checkBox(2)->click();
+                stepPage<Step230Page>(*w.frm).checkBox(2)->click();
             else if (answer == "literature")
-                w.frm->tsStep230->checkBox(17)->click();
+                stepPage<Step230Page>(*w.frm).checkBox(17)->click();
             else
                 w.perform(answer);
         }
