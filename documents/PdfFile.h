@@ -7,10 +7,6 @@
 class ReportTemplate;
 class ReportSources;
 
-// The name the save dialog offers for a document, chosen by the template's tag; empty for a
-// tag without a name of its own.
-QString defaultPdfFileName(int tag, const QString &regYear);
-
 // Renders the template, protects it with the owner password and puts it at path. The file is
 // written and flushed beside the target and then renamed over it, so the target is either the
 // new document whole or what it was before. progress hears each finished step: every page,

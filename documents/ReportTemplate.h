@@ -9,13 +9,14 @@ class QPagedPaintDevice;
 class QPainter;
 class ReportSources;
 
-// A document template: its name, the tag that picks its default file name, the preview title
-// and its layout. The information documents have their titles set when they are opened.
+// A document template: its name, the file name the save dialog offers, the title of its preview
+// and its layout.
 class ReportTemplate {
 public:
-    ReportTemplate(const QString &name, int tag, const QString &title, const QString &layoutPath)
+    ReportTemplate(const QString &name, const QString &fileName, const QString &title,
+                   const QString &layoutPath)
         : name(name)
-        , tag(tag)
+        , fileName(fileName)
         , title(title)
         , layoutPath(layoutPath)
     {}
@@ -34,7 +35,8 @@ public:
     int pageCount(const ReportSources &data) const;
 
     const QString name;
-    const int tag;
+    // Both may name the campaign's year as %RegYear% until Reports::putYear puts it in.
+    QString fileName;
     QString title;
     const QString layoutPath;
 

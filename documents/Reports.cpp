@@ -2,13 +2,47 @@
 
 #include "data/TDM.h"
 
+namespace {
+
+constexpr ReportTemplate Reports::*kEveryTemplate[] = {
+    &Reports::rptRegCard,    &Reports::rptOther,    &Reports::rptInstruction,
+    &Reports::rptKADOState,  &Reports::rptSickList, &Reports::rptSchoolBlank,
+    &Reports::rptUmoviVstup, &Reports::rptZahist};
+
+} // namespace
+
+const std::array<InformationDocument, 5> kInformationDocuments{{
+    {"lbKADOState", &Reports::rptKADOState, "Порядок проведення КАДО  в %RegYear% році"},
+    {"lbDoc2", &Reports::rptSickList,
+     "Перелік захворювань, що можуть бути перешкодою для проходження громадянами КАДО"},
+    {"lbDoc3", &Reports::rptSchoolBlank,
+     "Бланк довідки з навчального закладу системи загальної середньої освіти"},
+    {"lbDoc4", &Reports::rptUmoviVstup,
+     "Умови прийому до вищих навчальних закладів України в %RegYear% році"},
+    {"lbDoc5", &Reports::rptZahist, "Закон України - Про захист персональних даних"},
+}};
+
+void Reports::putYear(const QString &year)
+{
+    const QString placeholder = QStringLiteral("%RegYear%");
+    for (ReportTemplate Reports::*member : kEveryTemplate) {
+        ReportTemplate &report = this->*member;
+        report.fileName.replace(placeholder, year);
+        report.title.replace(placeholder, year);
+    }
+}
+
 const ReportTemplate *Reports::named(const QString &name) const
 {
-    for (const ReportTemplate *report : {&rptRegCard, &rptOther, &rptInstruction, &rptKADOState,
-                                         &rptSickList, &rptSchoolBlank, &rptUmoviVstup, &rptZahist})
-        if (report->name == name)
-            return report;
+    for (ReportTemplate Reports::*member : kEveryTemplate)
+        if ((this->*member).name == name)
+            return &(this->*member);
     return nullptr;
+}
+
+ReportTemplate *Reports::named(const QString &name)
+{
+    return const_cast<ReportTemplate *>(std::as_const(*this).named(name));
 }
 
 void openReportTables(TDM &dm, const ReportTemplate &report)

@@ -114,8 +114,8 @@ bool writePdf(const ReportTemplate &report, const ReportSources &data, const QSt
 void saveAsPdf(const ReportTemplate &report, const TDM &dm, const Messages &messages,
                QWidget *owner)
 {
-    const QString suggested = QDir(initialFolder(dm.SaveDialogInitialDir))
-                                  .filePath(defaultPdfFileName(report.tag, dm.RegYear));
+    const QString suggested =
+        QDir(initialFolder(dm.SaveDialogInitialDir)).filePath(report.fileName);
     const QString path = chooseFile(suggested, messages, owner);
     if (path.isEmpty() || !writePdf(report, reportSources(dm, report), path, messages, owner))
         return;

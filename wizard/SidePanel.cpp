@@ -1,5 +1,6 @@
 #include "wizard/SidePanel.h"
 
+#include "documents/Reports.h"
 #include "wizard/DocumentLink.h"
 #include "wizard/StepList.h"
 
@@ -32,17 +33,10 @@ void SidePanel::buildDocumentLinks()
     auto *links = new QVBoxLayout(tsInfDocs);
     links->setContentsMargins(6, 6, 6, 6);
     links->setSpacing(0);
-    const char *const captions[] = {
-        "Порядок проведення КАДО  в %RegYear% році",
-        "Перелік захворювань, що можуть бути перешкодою для проходження громадянами КАДО",
-        "Бланк довідки з навчального закладу системи загальної середньої освіти",
-        "Умови прийому до вищих навчальних закладів України в %RegYear% році",
-        "Закон України - Про захист персональних даних"};
-    DocumentLink **labels[] = {&lbKADOState, &lbDoc2, &lbDoc3, &lbDoc4, &lbDoc5};
-    const char *const names[] = {"lbKADOState", "lbDoc2", "lbDoc3", "lbDoc4", "lbDoc5"};
-    for (int i = 0; i < 5; ++i) {
-        auto *label = new DocumentLink(QString::fromUtf8(captions[i]), tsInfDocs);
-        label->setObjectName(QString::fromLatin1(names[i]));
+    for (const InformationDocument &document : kInformationDocuments) {
+        const QString name = QString::fromLatin1(document.link);
+        auto *label = new DocumentLink(QString::fromUtf8(document.caption), tsInfDocs);
+        label->setObjectName(name);
         label->setWordWrap(true);
         // At least the height the captions were laid out for; a longer caption takes the lines
         // it needs instead of being cut.
@@ -52,14 +46,16 @@ void SidePanel::buildDocumentLinks()
         // The rule under each caption, drawn as a line of its own: a border on a word-wrapped
         // label is not drawn by every style.
         auto *rule = new QFrame(tsInfDocs);
-        rule->setObjectName(QString::fromLatin1(names[i]) + QStringLiteral("Rule"));
+        rule->setObjectName(name + QStringLiteral("Rule"));
         rule->setFixedHeight(1);
         rule->setAutoFillBackground(true);
         QPalette ruleColour = rule->palette();
         ruleColour.setColor(QPalette::Window, QColor(70, 120, 190));
         rule->setPalette(ruleColour);
         links->addWidget(rule);
-        *labels[i] = label;
+        const int index = int(documentLinks.size());
+        connect(label, &DocumentLink::clicked, this, [this, index] { emit documentChosen(index); });
+        documentLinks.append(label);
     }
     links->addStretch();
 }
@@ -76,7 +72,7 @@ void SidePanel::buildStepList(TableListModel &process)
 
 void SidePanel::putYear(const QString &year)
 {
-    for (DocumentLink *label : {lbKADOState, lbDoc2, lbDoc3, lbDoc4, lbDoc5}) {
+    for (DocumentLink *label : std::as_const(documentLinks)) {
         label->setText(label->text().replace(QStringLiteral("%RegYear%"), year));
         label->setAccessibleName(label->text());
     }

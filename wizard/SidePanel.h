@@ -7,7 +7,7 @@
 class StepList;
 class TableListModel;
 
-// The side panel: the information documents on one tab, the list of steps on the other.
+// The side panel: the information documents' links on one tab, the list of steps on the other.
 class SidePanel final : public QTabWidget {
     Q_OBJECT
 
@@ -20,11 +20,12 @@ public:
     QWidget *tsInfDocs = nullptr;
     QWidget *tsSteps = nullptr;
     StepList *grdProcess = nullptr;
-    DocumentLink *lbKADOState = nullptr;
-    DocumentLink *lbDoc2 = nullptr;
-    DocumentLink *lbDoc3 = nullptr;
-    DocumentLink *lbDoc4 = nullptr;
-    DocumentLink *lbDoc5 = nullptr;
+    // One link for each of kInformationDocuments, in its order.
+    QList<DocumentLink *> documentLinks;
+
+signals:
+    // The link of kInformationDocuments[index] was followed.
+    void documentChosen(int index);
 
 private:
     void buildDocumentLinks();

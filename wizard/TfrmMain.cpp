@@ -130,11 +130,10 @@ void TfrmMain::buildSidePanel(QWidget *gbxVisio)
 {
     pcLeftSide = new SidePanel(DM.dsProcess, gbxVisio);
     pcLeftSide->setGeometry(gbxVisio->rect());
-    connect(pcLeftSide->lbKADOState, &DocumentLink::clicked, this, &TfrmMain::lbKADOStateClick);
-    connect(pcLeftSide->lbDoc2, &DocumentLink::clicked, this, &TfrmMain::lbDoc2Click);
-    connect(pcLeftSide->lbDoc3, &DocumentLink::clicked, this, &TfrmMain::lbDoc3Click);
-    connect(pcLeftSide->lbDoc4, &DocumentLink::clicked, this, &TfrmMain::lbDoc4Click);
-    connect(pcLeftSide->lbDoc5, &DocumentLink::clicked, this, &TfrmMain::lbDoc5Click);
+    // A document opens in the preview; the record and the step are left as they were.
+    connect(pcLeftSide, &SidePanel::documentChosen, this, [this](int index) {
+        previewReport(m_reports.*kInformationDocuments.at(index).report, DM, this);
+    });
 }
 
 void TfrmMain::buildPages(QWidget *gbxData)
@@ -173,6 +172,7 @@ void TfrmMain::FormCreate()
     pcLeftSide->grdProcess->rebuildIconMapping(DM.mdProcess);
 
     pcLeftSide->putYear(DM.RegYear);
+    m_reports.putYear(DM.RegYear);
 }
 
 void TfrmMain::showEvent(QShowEvent *event)
@@ -316,62 +316,4 @@ void TfrmMain::leadOn()
     btnForward->setEnabled(true);
     MoveCursorToButton(btnForward);
     NavigateButtonClick(1);
-}
-
-void TfrmMain::lbKADOStateClick()
-{
-    btnDoc1Click();
-}
-
-void TfrmMain::lbDoc2Click()
-{
-    btnDoc2Click();
-}
-
-void TfrmMain::lbDoc3Click()
-{
-    btnDoc3Click();
-}
-
-void TfrmMain::lbDoc4Click()
-{
-    btnDoc4Click();
-}
-
-void TfrmMain::lbDoc5Click()
-{
-    btnDoc5Click();
-}
-
-void TfrmMain::btnDoc1Click()
-{
-    previewTitled(m_reports.rptKADOState, QStringLiteral("Положення про КАДО ") + DM.RegYear);
-}
-
-void TfrmMain::btnDoc2Click()
-{
-    previewTitled(m_reports.rptSickList, QStringLiteral("Перелік захворювань"));
-}
-
-void TfrmMain::btnDoc3Click()
-{
-    previewTitled(m_reports.rptSchoolBlank, QStringLiteral("Довідка з навчального закладу"));
-}
-
-void TfrmMain::btnDoc4Click()
-{
-    previewTitled(m_reports.rptUmoviVstup,
-                  QStringLiteral("Умови прийому до ВНЗ України в %1 році").arg(DM.RegYear));
-}
-
-void TfrmMain::btnDoc5Click()
-{
-    previewTitled(m_reports.rptZahist,
-                  QStringLiteral("Закон України - Про захист персональних даних"));
-}
-
-void TfrmMain::previewTitled(ReportTemplate &report, const QString &title)
-{
-    report.title = title;
-    previewReport(report, DM, this);
 }

@@ -30,19 +30,6 @@ public:
     void pcStepsPageChanging(int pageIndex);
     bool FormCloseQuery();
 
-    // The side panel's information documents: each caption's click opens its document, titled,
-    // in the preview; the record and the step are left as they were.
-    void lbKADOStateClick();
-    void lbDoc2Click();
-    void lbDoc3Click();
-    void lbDoc4Click();
-    void lbDoc5Click();
-    void btnDoc1Click();
-    void btnDoc2Click();
-    void btnDoc3Click();
-    void btnDoc4Click();
-    void btnDoc5Click();
-
     StepPage *pageByTag(int tag) const;
     StepPage *activePage() const;
     int activeTag() const;
@@ -82,7 +69,6 @@ private:
     void applyVerdict(const StepVerdict &verdict);
     // The active step finished its own work: the way forward opens and the wizard moves on.
     void leadOn();
-    void previewTitled(ReportTemplate &report, const QString &title);
 
     // A page of the step list under its tag.
     struct Step {

@@ -42,24 +42,33 @@ class tst_PdfFile : public QObject {
 private slots:
     void defaultNames_data()
     {
-        QTest::addColumn<int>("tag");
+        QTest::addColumn<QString>("templateName");
         QTest::addColumn<QString>("name");
-        QTest::newRow("card") << 0 << "Картка.pdf";
-        QTest::newRow("inventory") << 1 << "Опис.pdf";
-        QTest::newRow("instruction") << 2 << "Інструкція.pdf";
-        QTest::newRow("regulations") << 11 << "Положення про КАДО 2014.pdf";
-        QTest::newRow("diseases") << 12 << "Перелік захворювань.pdf";
-        QTest::newRow("certificate") << 13 << "Довідка з навчального закладу.pdf";
-        QTest::newRow("admission") << 14 << "Умови прийому до ВНЗ України в 2014 році.pdf";
-        QTest::newRow("law") << 15 << "Закон України - Про захист персональних даних.pdf";
-        QTest::newRow("no document") << 3 << "";
+        QTest::newRow("card") << "rptRegCard"
+                              << "Картка.pdf";
+        QTest::newRow("inventory") << "rptOther"
+                                   << "Опис.pdf";
+        QTest::newRow("instruction") << "rptInstruction"
+                                     << "Інструкція.pdf";
+        QTest::newRow("regulations") << "rptKADOState"
+                                     << "Положення про КАДО 2014.pdf";
+        QTest::newRow("diseases") << "rptSickList"
+                                  << "Перелік захворювань.pdf";
+        QTest::newRow("certificate") << "rptSchoolBlank"
+                                     << "Довідка з навчального закладу.pdf";
+        QTest::newRow("admission") << "rptUmoviVstup"
+                                   << "Умови прийому до ВНЗ України в 2014 році.pdf";
+        QTest::newRow("law") << "rptZahist"
+                             << "Закон України - Про захист персональних даних.pdf";
     }
 
     void defaultNames()
     {
-        QFETCH(int, tag);
+        QFETCH(QString, templateName);
         QFETCH(QString, name);
-        QCOMPARE(defaultPdfFileName(tag, QStringLiteral("2014")), name);
+        Reports set;
+        set.putYear(QStringLiteral("2014"));
+        QCOMPARE(set.named(templateName)->fileName, name);
     }
 
     void savedFileIsPrintOnlyAndReadable_data()
@@ -81,7 +90,7 @@ private slots:
         const auto dm = preparedModule();
         const ReportTemplate &report = *reports().named(templateName);
         QTemporaryDir dir;
-        const QString path = dir.filePath(defaultPdfFileName(report.tag, dm->RegYear));
+        const QString path = dir.filePath(report.fileName);
         exportPdfFile(report, reportSources(*dm, report), path, QStringLiteral("kado"));
 
         int status = -1;

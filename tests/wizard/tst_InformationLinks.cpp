@@ -23,10 +23,7 @@ QStringList recordFields(const TDM &dm)
 
 DocumentLink *link(TfrmMain &frm, int index)
 {
-    SidePanel &panel = *frm.pcLeftSide;
-    DocumentLink *const links[] = {panel.lbKADOState, panel.lbDoc2, panel.lbDoc3, panel.lbDoc4,
-                                   panel.lbDoc5};
-    return links[index];
+    return frm.pcLeftSide->documentLinks.at(index);
 }
 
 } // namespace
@@ -41,8 +38,7 @@ class tst_InformationLinks : public QObject {
     void watchPreviews()
     {
         TfrmPreview::seams().show = [this](const ReportTemplate &report) {
-            m_opened.append(
-                {report.name, report.title, defaultPdfFileName(report.tag, m_wizard->dm.RegYear)});
+            m_opened.append({report.name, report.title, report.fileName});
         };
     }
 

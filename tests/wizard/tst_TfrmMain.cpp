@@ -85,8 +85,8 @@ private slots:
         SidePanel &panel = *w.frm->pcLeftSide;
         panel.setCurrentWidget(panel.tsInfDocs);
         const QImage shown = panel.tsInfDocs->grab().toImage();
-        for (QLabel *label :
-             {panel.lbKADOState, panel.lbDoc2, panel.lbDoc3, panel.lbDoc4, panel.lbDoc5}) {
+        QCOMPARE(panel.documentLinks.size(), 5);
+        for (QLabel *label : std::as_const(panel.documentLinks)) {
             const auto *rule = panel.tsInfDocs->findChild<QWidget *>(label->objectName() + "Rule");
             QVERIFY(rule);
             QVERIFY(rule->y() > label->geometry().bottom() - 1);
@@ -100,13 +100,11 @@ private slots:
     void yearIsPutIntoSidePanelCaptions()
     {
         Wizard w;
-        QCOMPARE(w.frm->pcLeftSide->lbKADOState->text(),
-                 QString("Порядок проведення КАДО  в 2014 році"));
-        QCOMPARE(w.frm->pcLeftSide->lbDoc4->text(),
+        const QList<DocumentLink *> &links = w.frm->pcLeftSide->documentLinks;
+        QCOMPARE(links.first()->text(), QString("Порядок проведення КАДО  в 2014 році"));
+        QCOMPARE(links.at(3)->text(),
                  QString("Умови прийому до вищих навчальних закладів України в 2014 році"));
-        for (QLabel *label :
-             {w.frm->pcLeftSide->lbKADOState, w.frm->pcLeftSide->lbDoc2, w.frm->pcLeftSide->lbDoc3,
-              w.frm->pcLeftSide->lbDoc4, w.frm->pcLeftSide->lbDoc5})
+        for (QLabel *label : links)
             QVERIFY(!label->text().contains('%'));
     }
 

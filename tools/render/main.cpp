@@ -66,7 +66,8 @@ int main(int argc, char *argv[])
         dm.openAllTables();
         if (parser.isSet(QStringLiteral("record")))
             loadRecordFile(dm, parser.value(QStringLiteral("record")));
-        const Reports reports;
+        Reports reports;
+        reports.putYear(dm.RegYear);
         const ReportTemplate *report = reports.named(parser.value(QStringLiteral("template")));
         if (!report)
             throw std::runtime_error("unknown template; see --help for the names");
