@@ -6,6 +6,13 @@
 set(KADO_KOATUU_CSV "${KADO_REFDATA_DIR}/raw/koatuu-2015/KOATUU_15072015.csv")
 set(KADO_SCHOOLS_CSV "${KADO_REFDATA_DIR}/raw/schools-mof-2018/ZZSO-2018.sheet1.csv")
 set(KADO_REFDATA_OUT "${PROJECT_BINARY_DIR}/refdata")
+foreach(csv IN ITEMS "${KADO_KOATUU_CSV}" "${KADO_SCHOOLS_CSV}")
+    if(NOT EXISTS "${csv}")
+        message(FATAL_ERROR "The public reference data is not where KADO_REFDATA_DIR points: "
+            "\"${csv}\" is missing. Put the shared data folder beside the source folder, or "
+            "configure with -DKADO_REFDATA_DIR=<the folder that holds raw/>.")
+    endif()
+endforeach()
 
 add_custom_command(
     OUTPUT ${KADO_REFDATA_OUT}/koatuu.tsv ${KADO_REFDATA_OUT}/schools.tsv

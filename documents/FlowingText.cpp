@@ -29,8 +29,8 @@ void FlowingText::paintPage(QPainter &painter, int page, const QPointF &topLeft)
     const QRectF slice(-pageSize.width(), page * pageSize.height(), 3 * pageSize.width(),
                        pageSize.height());
     // The slice's lines, in the device's pixels: text outside it belongs to another page.
-    const QRectF band(topLeft.x() + slice.left() * toDevice, topLeft.y(),
-                      slice.width() * toDevice, slice.height() * toDevice);
+    const QRectF band(topLeft.x() + slice.left() * toDevice, topLeft.y(), slice.width() * toDevice,
+                      slice.height() * toDevice);
     painter.save();
     painter.setClipRect(band, Qt::IntersectClip);
     TextBandPainter surface(painter, band);

@@ -13,7 +13,7 @@ KADO_PACKAGES=(
     cups cups-client printer-driver-cups-pdf
     xvfb xauth x11-xkb-utils openbox
     dbus-daemon at-spi2-core python3-pyatspi imagemagick
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     dpkg-dev file lintian desktop-file-utils appstream xdotool
 )
 

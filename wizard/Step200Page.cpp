@@ -3,6 +3,7 @@
 #include "data/PhoneNumbers.h"
 #include "data/TDM.h"
 #include "pickers/TfrmSchool.h"
+#include "platform/Clock.h"
 #include "platform/widgets/CursorToButton.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/EditorCommit.h"
@@ -262,7 +263,7 @@ StepVerdict Step200Page::CheckEditorsState()
     verdict.forwardEnabled =
         !Step200edRegion->keyValue().isNull() && !record.isNull(QStringLiteral("DocType"))
         && !record.isNull(QStringLiteral("BullLang")) && birthDay.isValid()
-        && birthDay <= QDate::currentDate() && !category.isNull()
+        && birthDay <= Clock::today() && !category.isNull()
         && (chosenCategory("SelectObject").toInt() == 0 || !record.isNull(QStringLiteral("SCID")));
     return verdict;
 }
@@ -278,7 +279,7 @@ void Step200Page::Step200edBirthDayPropertiesValidate()
             refuse(Step200edBirthDay, "BirthDay", QStringLiteral("Неправильно введена дата!"));
             return;
         }
-        if (date > QDate::currentDate() || date < kEarliestBirthDay) {
+        if (date > Clock::today() || date < kEarliestBirthDay) {
             refuse(Step200edBirthDay, "BirthDay", QStringLiteral("Неправильна дата!"));
             return;
         }

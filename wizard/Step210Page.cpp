@@ -2,6 +2,7 @@
 
 #include "data/TDM.h"
 #include "pickers/TfrmAddress.h"
+#include "platform/Clock.h"
 #include "platform/widgets/CursorToButton.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/EditorCommit.h"
@@ -451,7 +452,7 @@ void Step210Page::Step210edOtherDatePropertiesValidate()
     }
     const QDate birthDay = DM.mdStudent.value(QStringLiteral("BirthDay")).toDate();
     // Without a birth date there is no lower bound to check against yet.
-    if (date > QDate::currentDate() || (birthDay.isValid() && date < birthDay)) {
+    if (date > Clock::today() || (birthDay.isValid() && date < birthDay)) {
         refuse(Step210edOtherDate, "ConclusionDate", QStringLiteral("Неправильна дата!"));
         return;
     }

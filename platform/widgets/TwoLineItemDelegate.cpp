@@ -39,8 +39,9 @@ int TwoLineItemDelegate::textWidth(const QStyleOptionViewItem &option) const
 TwoLineItemDelegate::Lines TwoLineItemDelegate::layout(const QStyleOptionViewItem &option,
                                                        const QModelIndex &index, int width) const
 {
-    const QRect first = QFontMetrics(option.font).boundingRect(
-        QRect(0, 0, width, 10000), kFlags, index.data().toString());
+    const QRect first =
+        QFontMetrics(option.font)
+            .boundingRect(QRect(0, 0, width, 10000), kFlags, index.data().toString());
     const QRect second = QFontMetrics(smaller(option.font))
                              .boundingRect(QRect(0, 0, width, 10000), kFlags, secondLine(index));
     return {first, second};
@@ -74,8 +75,8 @@ void TwoLineItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &o
                       index.data().toString());
     painter->setFont(smaller(option.font));
     painter->setPen(selected ? option.palette.color(QPalette::HighlightedText) : kGrey);
-    painter->drawText(
-        QRect(origin + QPoint(0, lines.first.height() + kMargin), QSize(width, lines.second.height())),
-        kFlags, secondLine(index));
+    painter->drawText(QRect(origin + QPoint(0, lines.first.height() + kMargin),
+                            QSize(width, lines.second.height())),
+                      kFlags, secondLine(index));
     painter->restore();
 }

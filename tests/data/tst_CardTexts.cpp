@@ -1,5 +1,5 @@
-#include "data/TDM.h"
 #include "data/Barcodes.h"
+#include "data/TDM.h"
 #include "tests/support/RecordFixture.h"
 
 #include <QTest>

@@ -2,8 +2,10 @@
 
 // One step's page on its own over a loaded data module, as the main window shows it: the
 // edition's lists filtered, the page's rule run after every change, every message answered
-// "OK" and kept, the pickers' seams and a headless wait window at hand.
+// "OK" and kept, the pickers' seams and a headless wait window at hand, and today fixed at
+// kFixtureToday, a day of the campaign.
 
+#include "platform/Clock.h"
 #include "tests/pickers/PickerFixture.h"
 #include "ui/TfrmDoalog.h"
 #include "wizard/StepPage.h"
@@ -14,12 +16,15 @@
 #include <memory>
 #include <stdexcept>
 
+inline const QDate kFixtureToday{2014, 3, 15};
+
 template <class StepClass> struct StepPageFixture : PickerFixture {
     std::unique_ptr<StepClass> page;
     QStringList messages;
 
     StepPageFixture()
     {
+        Clock::setToday([] { return kFixtureToday; });
         dm.ApplyEditionFilters();
         page = std::make_unique<StepClass>(dm);
         QObject::connect(page.get(), &StepPage::answerChanged, page.get(),
@@ -32,7 +37,11 @@ template <class StepClass> struct StepPageFixture : PickerFixture {
             return int(TfrmDoalog::ResultOk);
         };
     }
-    ~StepPageFixture() { TfrmDoalog::seams().respond = nullptr; }
+    ~StepPageFixture()
+    {
+        TfrmDoalog::seams().respond = nullptr;
+        Clock::setToday({});
+    }
     StepPageFixture(const StepPageFixture &) = delete;
     StepPageFixture &operator=(const StepPageFixture &) = delete;
 

@@ -1,9 +1,9 @@
 #include "ui/HintSettings.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QStyle>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QToolTip>
 

@@ -3,8 +3,8 @@
 
 #include <QElapsedTimer>
 
-#include <atomic>
 #include <QTest>
+#include <atomic>
 
 namespace {
 

@@ -65,11 +65,6 @@ struct Page : StepPageFixture<Step200Page> {
     }
 };
 
-QString dateText(int daysFromToday)
-{
-    return QDate::currentDate().addDays(daysFromToday).toString("dd.MM.yyyy");
-}
-
 } // namespace
 
 class tst_Step200Page : public QObject {
@@ -83,8 +78,8 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("a date") << "17.04.1996" << QDate(1996, 4, 17) << "";
         QTest::newRow("one-digit day and month") << "1.9.1997" << QDate(1997, 9, 1) << "";
-        QTest::newRow("today") << dateText(0) << QDate::currentDate() << "";
-        QTest::newRow("tomorrow") << dateText(1) << QDate() << kWrongDate;
+        QTest::newRow("today") << "15.03.2014" << kFixtureToday << "";
+        QTest::newRow("tomorrow") << "16.03.2014" << QDate() << kWrongDate;
         QTest::newRow("the first day allowed") << "01.01.1900" << QDate(1900, 1, 1) << "";
         QTest::newRow("the day before it") << "31.12.1899" << QDate() << kWrongDate;
         QTest::newRow("no such day") << "31.02.2000" << QDate() << kNotADate;

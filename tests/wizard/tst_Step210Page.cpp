@@ -192,8 +192,10 @@ private slots:
                                         << "";
         QTest::newRow("a day before birth") << "14.05.1996"
                                             << "Неправильна дата!";
-        QTest::newRow("in the future")
-            << QDate::currentDate().addDays(1).toString("dd.MM.yyyy") << "Неправильна дата!";
+        QTest::newRow("today") << "15.03.2014"
+                               << "";
+        QTest::newRow("tomorrow") << "16.03.2014"
+                                  << "Неправильна дата!";
         QTest::newRow("not a date") << "31.02.2013"
                                     << "Неправильно введена дата!";
         // Read as the birth date is read.
