@@ -5,14 +5,6 @@
 // The filters over the full embedded tables.
 namespace {
 
-void refilter(MemTable &table)
-{
-    table.disableControls();
-    table.setFiltered(false);
-    table.setFiltered(true);
-    table.enableControls();
-}
-
 // Walks every row reading the fields a filter reads: what any filter must at least cost.
 template <typename Read> void walk(benchmark::State &state, MemTable &table, Read read)
 {
@@ -24,15 +16,15 @@ template <typename Read> void walk(benchmark::State &state, MemTable &table, Rea
     }
 }
 
-// Re-filters one table of a loaded data module whose inputs `prepare` has set.
-template <typename Prepare>
-void measureRefilter(benchmark::State &state, MemTable TDM::*table, Prepare prepare)
+// Sets one filter of a loaded data module, which re-filters its table: what a picker pays for
+// each change of unit or region.
+template <typename SetFilter>
+void measureRefilter(benchmark::State &state, MemTable TDM::*table, SetFilter setFilter)
 {
     TDM dm;
     (dm.*table).open();
-    prepare(dm);
     for (auto _ : state)
-        refilter(dm.*table);
+        setFilter(dm);
     state.counters["shown"] = (dm.*table).recordCount();
 }
 
@@ -52,7 +44,7 @@ void measureWalk(benchmark::State &state, MemTable TDM::*table, const char *intF
 void BM_SchoolFilter(benchmark::State &state)
 {
     measureRefilter(state, &TDM::mdSchools, [](TDM &dm) {
-        dm.SchoolTerMask = QStringLiteral("46224_____"); // a district of Lviv region
+        dm.setSchoolFilter({QStringLiteral("46224_____")}); // a district of Lviv region
     });
 }
 BENCHMARK(BM_SchoolFilter)->Unit(benchmark::kMicrosecond);
@@ -66,8 +58,8 @@ BENCHMARK(BM_SchoolFilterBaseline)->Unit(benchmark::kMicrosecond);
 void BM_KoatuuFilter(benchmark::State &state)
 {
     measureRefilter(state, &TDM::mdKOATUU, [](TDM &dm) {
-        dm.KOATUUTopLevels = false;
-        dm.KOATUURegion = QStringLiteral("46"); // Lviv region, the largest by establishments
+        // Lviv region, the largest by establishments.
+        dm.setUnitFilter({false, QStringLiteral("46")});
     });
 }
 BENCHMARK(BM_KoatuuFilter)->Unit(benchmark::kMicrosecond);

@@ -21,15 +21,13 @@ public:
     LoadedModule()
     {
         dm.openAllTables();
-        dm.mdSchools.setFiltered(true);
+        dm.ApplyEditionFilters();
     }
     ~LoadedModule() { PickerForm::seams() = {}; }
 
     QVariant kyivSchool()
     {
-        dm.SchoolTerMask = QStringLiteral("80________");
-        dm.mdSchools.setFiltered(false);
-        dm.mdSchools.setFiltered(true);
+        dm.setSchoolFilter({QStringLiteral("80________")});
         return dm.mdSchools.value(QStringLiteral("EOID"));
     }
 

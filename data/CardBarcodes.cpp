@@ -1,4 +1,5 @@
 #include "data/Barcodes.h"
+#include "data/RecordIds.h"
 #include "data/TDM.h"
 
 #include <QRegularExpression>
@@ -86,7 +87,9 @@ void TDM::GenerateBarCodes()
 {
     const MemTable &s = mdStudent;
     const QString regType = text(s, "RegType");
-    const bool withSchool = regType == QLatin1String("101") || regType == QLatin1String("104");
+    const int category = regType.toInt();
+    const bool withSchool =
+        category == RegType::SchoolGraduate || category == RegType::PenalInstitution;
     const QString schoolPart =
         withSchool ? mdSchools
                          .lookupAnyRow(QStringLiteral("EOID"), s.value(QStringLiteral("SCID")),

@@ -1,5 +1,6 @@
 #include "data/Barcodes.h"
 #include "data/Cp1251.h"
+#include "data/RecordIds.h"
 #include "data/TDM.h"
 
 namespace {
@@ -63,25 +64,25 @@ void TDM::GetFullSchool()
 {
     QString info;
     switch (mdStudent.value(QStringLiteral("RegType")).toInt()) {
-    case 101:
-    case 104:
+    case RegType::SchoolGraduate:
+    case RegType::PenalInstitution:
         info = mdSchools
                    .lookupAnyRow(QStringLiteral("EOID"), mdStudent.value(QStringLiteral("SCID")),
                                  QStringLiteral("FullInfo"))
                    .toString();
         break;
-    case 102:
+    case RegType::VocationalGraduate:
         info = QStringLiteral("Закінчую професійно-технічний навчальний заклад у %1 році.")
                    .arg(RegYear);
         break;
-    case 103:
+    case RegType::CollegeGraduate:
         info = QStringLiteral("Закінчую вищий навчальний заклад I-II рівнів акредитації у %1 році.")
                    .arg(RegYear);
         break;
-    case 107:
+    case RegType::ForeignGraduate:
         info = QStringLiteral("Закінчую закордонний навчальний заклад у %1 році").arg(RegYear);
         break;
-    case 109:
+    case RegType::EarlierGraduate:
         info = QStringLiteral("Повну загальну середню освіту здобув раніше");
         break;
     default:
@@ -106,16 +107,16 @@ void TDM::GetOpys()
           << mdDocTypes.lookup(QStringLiteral("DocTypeID"), docType,
                                QStringLiteral("DocTypeOther"));
     switch (mdStudent.value(QStringLiteral("RegType")).toInt()) {
-    case 101:
-    case 102:
-    case 103:
-    case 107:
+    case RegType::SchoolGraduate:
+    case RegType::VocationalGraduate:
+    case RegType::CollegeGraduate:
+    case RegType::ForeignGraduate:
         names << QStringLiteral("Довідка з навчального закладу");
         break;
-    case 104:
+    case RegType::PenalInstitution:
         names << QStringLiteral("Довідка з пенітенціарної установи");
         break;
-    case 109:
+    case RegType::EarlierGraduate:
         names << QStringLiteral("Копія атестата");
         break;
     default:

@@ -1,5 +1,25 @@
 #include "data/MatchesWildcard.h"
 #include "data/TDM.h"
+#include "platform/TableControlsDisabled.h"
+
+namespace {
+
+// Refilters with the table's notifications held back until the rows are rebuilt.
+void refilterQuietly(MemTable &table)
+{
+    const TableControlsDisabled quiet(table);
+    table.setFiltered(true);
+}
+
+WildcardMatcher schoolPattern(const SchoolFilter &filter)
+{
+    return WildcardMatcher(QString(filter.terMask)
+                               .replace(QLatin1Char('%'), QLatin1Char('*'))
+                               .replace(QLatin1Char('_'), QLatin1Char('?')),
+                           true);
+}
+
+} // namespace
 
 void TDM::installFilters()
 {
@@ -14,11 +34,25 @@ void TDM::installFilters()
         [this](const MemTable &table, int row) { return mdKOATUUFilterRecord(table, row); });
     mdRegTypes.setOnFilterRecord(
         [this](const MemTable &table, int row) { return mdRegTypesFilterRecord(table, row); });
+    m_schoolPattern = schoolPattern(m_schoolFilter);
     mdSchools.setOnFilterRecord(
         [this](const MemTable &table, int row) { return mdSchoolsFilterRecord(table, row); });
     mdSchools.setOnCalcFields([this](const MemTable &table, int row, int field) {
         return mdSchoolsCalcFields(table, row, field);
     });
+}
+
+void TDM::setUnitFilter(const UnitFilter &filter)
+{
+    m_unitFilter = filter;
+    refilterQuietly(mdKOATUU);
+}
+
+void TDM::setSchoolFilter(const SchoolFilter &filter)
+{
+    m_schoolFilter = filter;
+    m_schoolPattern = schoolPattern(filter);
+    refilterQuietly(mdSchools);
 }
 
 void TDM::ApplyEditionFilters()
@@ -30,10 +64,10 @@ void TDM::ApplyEditionFilters()
 bool TDM::mdKOATUUFilterRecord(const MemTable &table, int rawRow) const
 {
     const int terType = MemTable::intOf(table.rawValue(rawRow, m_filterFields.terType));
-    if (KOATUUTopLevels)
+    if (m_unitFilter.topLevels)
         return unsigned(terType) < 4; // regions, cities, districts, city districts
     return terType != 0 && terType != 8
-           && MemTable::textOf(table.rawValue(rawRow, m_filterFields.regId)) == KOATUURegion;
+           && MemTable::textOf(table.rawValue(rawRow, m_filterFields.regId)) == m_unitFilter.region;
 }
 
 bool TDM::mdRegTypesFilterRecord(const MemTable &table, int rawRow) const
@@ -45,14 +79,6 @@ bool TDM::mdSchoolsFilterRecord(const MemTable &table, int rawRow) const
 {
     if (MemTable::intOf(table.rawValue(rawRow, m_filterFields.schoolIsPrison)) != PrisonEdition)
         return false;
-    // The pattern depends only on the mask, so it is prepared once per mask, not once per row.
-    if (m_schoolMask.isNull() || m_schoolMask != SchoolTerMask) {
-        m_schoolMask = SchoolTerMask;
-        m_schoolPattern = WildcardMatcher(QString(SchoolTerMask)
-                                              .replace(QLatin1Char('%'), QLatin1Char('*'))
-                                              .replace(QLatin1Char('_'), QLatin1Char('?')),
-                                          true);
-    }
     return m_schoolPattern.matches(
         MemTable::textOf(table.rawValue(rawRow, m_filterFields.terPlace)));
 }

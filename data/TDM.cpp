@@ -135,11 +135,7 @@ void TDM::TakeInstitutionAddress(const QVariant &establishment)
         return mdSchools.lookupAnyRow(QStringLiteral("EOID"), establishment,
                                       QString::fromLatin1(field));
     };
-    KOATUUTopLevels = false;
-    KOATUURegion = institution("TerPlace").toString().left(2);
-    mdKOATUU.disableControls();
-    mdKOATUU.setFiltered(true);
-    mdKOATUU.enableControls();
+    setUnitFilter({false, institution("TerPlace").toString().left(2)});
 
     for (const char *field : {"TerPlace", "PostIndex", "StreetType"})
         mdStudent.setValue(QString::fromLatin1(field), institution(field));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/FilterInputs.h"
 #include "data/MatchesWildcard.h"
 #include "data/ReportVariables.h"
 #include "platform/MemTable.h"
@@ -61,7 +62,14 @@ public:
     bool LocateRegCenter();
     void LocateUmovi();
 
-    // Record filters and the calculated field; they read the module-level inputs below.
+    // The inputs of the classifier's and the establishments' filters. Setting one refilters its
+    // table at once, with one notification to the views.
+    const UnitFilter &unitFilter() const { return m_unitFilter; }
+    void setUnitFilter(const UnitFilter &filter);
+    const SchoolFilter &schoolFilter() const { return m_schoolFilter; }
+    void setSchoolFilter(const SchoolFilter &filter);
+
+    // Record filters and the calculated field; they read the filters' inputs above.
     bool mdKOATUUFilterRecord(const MemTable &table, int rawRow) const;
     bool mdRegTypesFilterRecord(const MemTable &table, int rawRow) const;
     bool mdSchoolsFilterRecord(const MemTable &table, int rawRow) const;
@@ -99,9 +107,6 @@ public:
     void ResetWtWait();
 
     const int PrisonEdition;
-    bool KOATUUTopLevels = true;
-    QString KOATUURegion = QStringLiteral("00");
-    QString SchoolTerMask = QStringLiteral("0000000000");
     const QDate BirthCertificateLimit{1997, 9, 1};
     const QString RegYear = QStringLiteral("2014");
     bool CardInProgress = false;
@@ -129,6 +134,8 @@ private:
     struct FilterFields {
         int terType, regId, regTypeIsPrison, schoolIsPrison, terPlace, eoName, terAddress;
     } m_filterFields{};
-    mutable QString m_schoolMask; // the SchoolTerMask the pattern below was built from
-    mutable WildcardMatcher m_schoolPattern;
+    UnitFilter m_unitFilter;
+    SchoolFilter m_schoolFilter;
+    // The school mask as a wildcard pattern, built once per mask rather than once per row.
+    WildcardMatcher m_schoolPattern;
 };

@@ -1,5 +1,6 @@
 #include "documents/TemplateRules.h"
 
+#include "data/RecordIds.h"
 #include "documents/ReportSources.h"
 
 #include <QHash>
@@ -36,9 +37,8 @@ void conclusionWithConditions(TemplateLayout &layout, const ReportSources &data)
 
 void penalInstitutionTitle(TemplateLayout &layout, const ReportSources &data)
 {
-    constexpr int kPenalInstitution = 104;
     if (data.value(QStringLiteral("dsStudent"), QStringLiteral("RegType")).toInt()
-        == kPenalInstitution)
+        == RegType::PenalInstitution)
         setText(layout, QStringLiteral("Section2Title"),
                 QStringLiteral("II. Відомості про установу виконання покарань"));
 }

@@ -43,14 +43,3 @@ ControlsDisabled::~ControlsDisabled()
         m_focus->setFocus();
     QCoreApplication::processEvents();
 }
-
-TableControlsDisabled::TableControlsDisabled(MemTable &table)
-    : m_table(table)
-{
-    m_table.disableControls();
-}
-
-TableControlsDisabled::~TableControlsDisabled()
-{
-    m_table.enableControls();
-}

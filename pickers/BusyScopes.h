@@ -1,10 +1,11 @@
 #pragma once
 
+#include "platform/TableControlsDisabled.h"
+
 #include <QPointer>
 #include <QVector>
 #include <QWidget>
 
-class MemTable;
 class TDM;
 
 // Scopes the pickers keep around their long operations, so that the wait window is hidden, the
@@ -35,16 +36,4 @@ public:
 private:
     QVector<QPointer<QWidget>> m_enableAfter;
     QPointer<QWidget> m_focus;
-};
-
-// A table's views told nothing for the scope; they rebuild once at its end.
-class TableControlsDisabled final {
-    Q_DISABLE_COPY_MOVE(TableControlsDisabled)
-
-public:
-    explicit TableControlsDisabled(MemTable &table);
-    ~TableControlsDisabled();
-
-private:
-    MemTable &m_table;
 };

@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include <exception>
+#include <functional>
 
 namespace {
 
@@ -20,15 +21,16 @@ QVariant currentKey(const MemTable &table, const char *field)
 // before the picker stays filtered for the inputs put back: only the pickers read its visible
 // rows, and they filter it anew when they open, while unfiltering would have the next picker
 // build its tree over all thirty thousand units first.
-void returnTo(MemTable &table, bool inputsChanged, const char *field, const QVariant &key)
+template <typename Inputs>
+void returnTo(MemTable &table, const Inputs &now, const Inputs &before,
+              const std::function<void(const Inputs &)> &refilter, const char *field,
+              const QVariant &key)
 {
     if (!table.isActive())
         return;
     const TableControlsDisabled quiet(table);
-    if (inputsChanged) {
-        table.setFiltered(false);
-        table.setFiltered(true);
-    }
+    if (now != before)
+        refilter(before);
     if (!key.isNull() && currentKey(table, field) != key)
         table.locate(QString::fromLatin1(field), key);
 }
@@ -37,9 +39,8 @@ void returnTo(MemTable &table, bool inputsChanged, const char *field, const QVar
 
 PickerRestore::PickerRestore(TDM &dm)
     : m_dm(dm)
-    , m_topLevels(dm.KOATUUTopLevels)
-    , m_region(dm.KOATUURegion)
-    , m_schoolMask(dm.SchoolTerMask)
+    , m_units(dm.unitFilter())
+    , m_schools(dm.schoolFilter())
     , m_unit(currentKey(dm.mdKOATUU, "TerID"))
     , m_school(currentKey(dm.mdSchools, "EOID"))
 {}
@@ -59,11 +60,10 @@ PickerRestore::~PickerRestore()
 
 void PickerRestore::restore()
 {
-    const bool unitsChanged = m_dm.KOATUUTopLevels != m_topLevels || m_dm.KOATUURegion != m_region;
-    const bool schoolsChanged = m_dm.SchoolTerMask != m_schoolMask;
-    m_dm.KOATUUTopLevels = m_topLevels;
-    m_dm.KOATUURegion = m_region;
-    m_dm.SchoolTerMask = m_schoolMask;
-    returnTo(m_dm.mdKOATUU, unitsChanged, "TerID", m_unit);
-    returnTo(m_dm.mdSchools, schoolsChanged, "EOID", m_school);
+    returnTo<UnitFilter>(
+        m_dm.mdKOATUU, m_dm.unitFilter(), m_units,
+        [this](const UnitFilter &filter) { m_dm.setUnitFilter(filter); }, "TerID", m_unit);
+    returnTo<SchoolFilter>(
+        m_dm.mdSchools, m_dm.schoolFilter(), m_schools,
+        [this](const SchoolFilter &filter) { m_dm.setSchoolFilter(filter); }, "EOID", m_school);
 }

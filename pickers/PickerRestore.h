@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/FilterInputs.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -23,9 +25,8 @@ private:
     void restore();
 
     TDM &m_dm;
-    bool m_topLevels;
-    QString m_region;
-    QString m_schoolMask;
+    const UnitFilter m_units;
+    const SchoolFilter m_schools;
     QVariant m_unit;
     QVariant m_school;
     bool m_kept = false;

@@ -73,7 +73,6 @@ TfrmAddress::~TfrmAddress() = default;
 
 void TfrmAddress::prepare(const QVariant &AValue, const QString &ARegID)
 {
-    DM.KOATUUTopLevels = false;
     const QString place = AValue.isNull() ? QString() : AValue.toString();
     const QString region =
         !place.isEmpty() ? place.left(2) : (usableRegion(ARegID) ? ARegID : QStringLiteral("99"));
@@ -89,7 +88,6 @@ void TfrmAddress::prepare(const QVariant &AValue, const QString &ARegID)
 void TfrmAddress::selectRegion(const QString &regId)
 {
     lcbRegions->setKeyValue(regId);
-    DM.KOATUURegion = regId;
     lcbRegionsPropertiesEditValueChanged();
 }
 
@@ -104,10 +102,7 @@ void TfrmAddress::lcbRegionsPropertiesEditValueChanged()
     // A region's two thousand units take a moment: the disabled form shows meanwhile.
     QCoreApplication::processEvents();
     const QVariant region = lcbRegions->keyValue();
-    if (!region.isNull())
-        DM.KOATUURegion = region.toString();
-    DM.mdKOATUU.setFiltered(false);
-    DM.mdKOATUU.setFiltered(true);
+    DM.setUnitFilter({false, region.isNull() ? DM.unitFilter().region : region.toString()});
 }
 
 void TfrmAddress::tlKOATUUFocusedNodeChanged()

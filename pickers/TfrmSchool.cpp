@@ -90,9 +90,7 @@ void TfrmSchool::prepare(const QVariant &AValue, const QString &ARegID)
         // The tree rebuilds once, when the scope ends, also on failure; it then focuses the
         // unit at the table's row, and the focus handler fills the list for it.
         TableControlsDisabled quiet(DM.mdKOATUU);
-        DM.KOATUUTopLevels = true;
-        DM.mdKOATUU.setFiltered(false);
-        DM.mdKOATUU.setFiltered(true);
+        DM.setUnitFilter({true, DM.unitFilter().region});
         positionTree(AValue, ARegID);
         runPreparationSeam();
     }
@@ -128,9 +126,7 @@ void TfrmSchool::tlKOATUUFocusedNodeChanged()
     WaitCursor hourglass;
     ControlsDisabled busy({tlKOATUU, grdSchools}, {grdSchools, tlKOATUU});
     TableControlsDisabled quiet(DM.mdSchools);
-    DM.SchoolTerMask = DM.mdKOATUU.value(QStringLiteral("TerMask")).toString();
-    DM.mdSchools.setFiltered(false);
-    DM.mdSchools.setFiltered(true);
+    DM.setSchoolFilter({DM.mdKOATUU.value(QStringLiteral("TerMask")).toString()});
 }
 
 void TfrmSchool::setPrisonCaptions()

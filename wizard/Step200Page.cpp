@@ -1,6 +1,7 @@
 #include "wizard/Step200Page.h"
 
 #include "data/PhoneNumbers.h"
+#include "data/RecordIds.h"
 #include "data/TDM.h"
 #include "pickers/TfrmSchool.h"
 #include "platform/Clock.h"
@@ -31,9 +32,6 @@ const QString kPhonesCut =
     QStringLiteral("Перелік номерів задовгий: поле вміщує не більше 26 знаків, тому залишено "
                    "лише номери, що вмістилися.");
 const QDate kEarliestBirthDay(1900, 1, 1);
-constexpr int kSchoolCategory = 101;
-constexpr int kPrisonCategory = 104;
-constexpr int kBirthCertificate = 2;
 
 // The page holds much text; the grey notes and the establishment's description are set a size
 // smaller so that everything fits without scrolling.
@@ -126,7 +124,7 @@ void Step200Page::buildEditors()
     Step200edRegType->showSecondLine(QStringLiteral("RegTypeDesc"), 300);
 
     Step200lbRegName = makeFieldLabel(
-        DM.PrisonEdition != 0
+        DM.PrisonEdition != kGeneralEdition
             ? QStringLiteral("Укажіть назву регіону, у якому розташована установа виконання "
                              "покарань:")
             : QStringLiteral("Укажіть назву регіону, у якому Ви проживаєте:"),
@@ -234,8 +232,8 @@ QList<QWidget *> Step200Page::dataEditors() const
 
 void Step200Page::applyEdition()
 {
-    Step200edRegType->setEnabled(DM.PrisonEdition == 0);
-    if (DM.PrisonEdition == 0 || DM.mdRegTypes.recordCount() == 0)
+    Step200edRegType->setEnabled(DM.PrisonEdition == kGeneralEdition);
+    if (DM.PrisonEdition == kGeneralEdition || DM.mdRegTypes.recordCount() == 0)
         return;
     DM.mdRegTypes.first();
     const QVariant category = DM.mdRegTypes.value(QStringLiteral("RegTypeID"));
@@ -250,7 +248,7 @@ StepVerdict Step200Page::CheckEditorsState()
     const QVariant docType = record.value(QStringLiteral("DocType"));
     // The certificate is judged against a birth date once there is one: a mistyped date is
     // refused on its own and does not cost the document type chosen before it.
-    if (!docType.isNull() && docType.toInt() == kBirthCertificate && birthDay.isValid()
+    if (!docType.isNull() && docType.toInt() == DocType::BirthCertificate && birthDay.isValid()
         && birthDay <= DM.BirthCertificateLimit) {
         ErrorDlg(QStringLiteral("На жаль, Ви не можете використовувати свідоцтво для реєстрації!"));
         Step200edDocType->setKeyValue(QVariant());
@@ -311,7 +309,7 @@ void Step200Page::Step200edDocTypePropertiesEditValueChanged(const char *field, 
 
 void Step200Page::Step200RegionPropertiesEditValueChanged(const QVariant &region)
 {
-    DM.KOATUURegion = region.isNull() ? QString() : region.toString();
+    DM.setUnitFilter({DM.unitFilter().topLevels, region.isNull() ? QString() : region.toString()});
     emit answerChanged();
 }
 
@@ -325,13 +323,13 @@ void Step200Page::Step200lcbRegTypePropertiesInitPopup()
 {
     if (!Step200edRegType->keyValue().isNull())
         return;
-    Step200edRegType->setKeyValue(kSchoolCategory);
-    Step200lcbRegTypePropertiesEditValueChanged(kSchoolCategory);
+    Step200edRegType->setKeyValue(RegType::SchoolGraduate);
+    Step200lcbRegTypePropertiesEditValueChanged(RegType::SchoolGraduate);
 }
 
 void Step200Page::Step200edRegTypePropertiesCloseUp()
 {
-    if (Step200edRegType->keyValue() != QVariant(kSchoolCategory))
+    if (Step200edRegType->keyValue() != QVariant(RegType::SchoolGraduate))
         return;
     MoveCursorToButton(Step200btnGetSchool);
     if (Step200btnGetSchool->isVisible() && Step200btnGetSchool->isEnabled())
@@ -350,9 +348,10 @@ void Step200Page::Step200lcbRegTypePropertiesEditValueChanged(const QVariant &ca
                                "додаткової сесії (04-11 липня 2013 року)"));
     Step200edSCIDPropertiesEditValueChanged(QVariant());
     const int id = category.toInt();
-    gbxEOInfo->setTitle(id == kPrisonCategory ? QStringLiteral(" Установа виконання покарань: ")
-                                              : QStringLiteral(" Навчальний заклад: "));
-    gbxEOInfo->setVisible(id == kSchoolCategory || id == kPrisonCategory);
+    gbxEOInfo->setTitle(id == RegType::PenalInstitution
+                            ? QStringLiteral(" Установа виконання покарань: ")
+                            : QStringLiteral(" Навчальний заклад: "));
+    gbxEOInfo->setVisible(id == RegType::SchoolGraduate || id == RegType::PenalInstitution);
     // "Вибрати" alone does not say what is chosen; the group's caption does.
     Step200btnGetSchool->setAccessibleName(QStringLiteral("Вибрати: ")
                                            + gbxEOInfo->title().trimmed().chopped(1).toLower());
@@ -365,13 +364,13 @@ void Step200Page::Step200btnGetSchoolClick()
     try {
         const MemTable &record = DM.mdStudent;
         const QString where = record.isNull(QStringLiteral("TerPlace"))
-                                  ? DM.KOATUURegion
+                                  ? DM.unitFilter().region
                                   : record.value(QStringLiteral("TerPlace")).toString();
         const QVariant chosen =
             TfrmSchool::GetSchool(DM, this, record.value(QStringLiteral("SCID")), where,
                                   chosenCategory("IsPrison").toInt() != 0);
         Step200edSCIDPropertiesEditValueChanged(chosen);
-        if (DM.PrisonEdition != 0 && !chosen.isNull())
+        if (DM.PrisonEdition != kGeneralEdition && !chosen.isNull())
             DM.TakeInstitutionAddress(chosen);
     } catch (...) {
         emit answerChanged();

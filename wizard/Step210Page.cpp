@@ -1,5 +1,6 @@
 #include "wizard/Step210Page.h"
 
+#include "data/RecordIds.h"
 #include "data/TDM.h"
 #include "pickers/TfrmAddress.h"
 #include "platform/Clock.h"
@@ -83,7 +84,7 @@ Step210Page::Step210Page(TDM &dm, QWidget *parent)
     page->addWidget(Step210gbxTranslate);
     page->addStretch();
     // In the penal-institution edition the address is the institution's, copied in on step 200.
-    if (DM.PrisonEdition != 0)
+    if (DM.PrisonEdition != kGeneralEdition)
         for (QWidget *editor : Step210gbxAddress->findChildren<QWidget *>())
             editor->setEnabled(false);
 }
@@ -275,7 +276,7 @@ void Step210Page::buildTranslate()
 StepVerdict Step210Page::CheckEditorsState()
 {
     DM.GetRegNum();
-    const bool general = DM.PrisonEdition == 0;
+    const bool general = DM.PrisonEdition == kGeneralEdition;
     const QVariant streetType = DM.mdStudent.value(QStringLiteral("StreetType"));
     Step210edStreetName->setEnabled(general && !streetType.isNull() && streetType.toInt() != 0);
     Step210edHouseNum->setEnabled(general && !streetType.isNull());
@@ -298,7 +299,7 @@ bool Step210Page::ValidPlaceAddress()
 {
     const MemTable &record = DM.mdStudent;
     const QVariant streetType = record.value(QStringLiteral("StreetType"));
-    const bool houseRequired = DM.PrisonEdition == 0;
+    const bool houseRequired = DM.PrisonEdition == kGeneralEdition;
     const bool complete =
         !record.isNull(QStringLiteral("TerPlace"))
         && trimmed(record.value(QStringLiteral("PostIndex"))).size() == 5 && !streetType.isNull()
@@ -364,7 +365,7 @@ void Step210Page::Step210btnGetAddressClick()
 {
     const HeldButton held(*Step210btnGetAddress);
     const QVariant place =
-        TfrmAddress::GetAddress(DM, this, DM.mdStudent.value("TerPlace"), DM.KOATUURegion);
+        TfrmAddress::GetAddress(DM, this, DM.mdStudent.value("TerPlace"), DM.unitFilter().region);
     Step210edTerPlacePropertiesEditValueChanged(place);
 }
 

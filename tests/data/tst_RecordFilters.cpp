@@ -1,5 +1,6 @@
 #include "data/TDM.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -74,9 +75,7 @@ private slots:
         QFETCH(bool, shown);
         TDM dm;
         dm.mdKOATUU.open();
-        dm.KOATUUTopLevels = topLevels;
-        dm.KOATUURegion = region;
-        refilter(dm.mdKOATUU);
+        dm.setUnitFilter({topLevels, region});
         QCOMPARE(column(dm.mdKOATUU, "TerID").contains(unit), shown);
     }
 
@@ -84,22 +83,23 @@ private slots:
     {
         TDM dm;
         dm.mdKOATUU.open();
-        dm.KOATUUTopLevels = false;
-        refilter(dm.mdKOATUU);
+        dm.setUnitFilter({false, UnitFilter().region});
         QCOMPARE(dm.mdKOATUU.recordCount(), 0);
     }
 
-    void inputsTakeEffectOnlyWhenRefiltered()
+    // A new filter refilters at once, and its views hear of it once, after the rows changed.
+    void newInputsRefilterAtOnce()
     {
         TDM dm;
         dm.mdKOATUU.open();
-        refilter(dm.mdKOATUU);
+        dm.setUnitFilter({});
         const int topLevels = dm.mdKOATUU.recordCount();
-        dm.KOATUUTopLevels = false;
-        dm.KOATUURegion = "01";
-        QCOMPARE(dm.mdKOATUU.recordCount(), topLevels);
-        refilter(dm.mdKOATUU);
+        QSignalSpy resets(&dm.mdKOATUU, &MemTable::contentReset);
+        dm.setUnitFilter({false, "01"});
         QVERIFY(dm.mdKOATUU.recordCount() != topLevels);
+        QCOMPARE(resets.count(), 1);
+        dm.setSchoolFilter({"01204_____"});
+        QCOMPARE(dm.schoolFilter().terMask, QString("01204_____"));
     }
 
     void registrationCategories_data()
@@ -140,8 +140,7 @@ private slots:
         QFETCH(QStringList, shown);
         TDM dm(edition);
         loadSchools(dm);
-        dm.SchoolTerMask = mask;
-        refilter(dm.mdSchools);
+        dm.setSchoolFilter({mask});
         QCOMPARE(column(dm.mdSchools, "EONID"), shown);
     }
 

@@ -57,14 +57,18 @@ private slots:
     {
         QFETCH(bool, prison);
         auto dm = preparedModule();
-        dm->mdSchools.setFiltered(false);
+        // Every establishment of the registry, whatever the list's filter shows.
+        const MemTable &schools = dm->mdSchools;
+        const int eoid = schools.requireField("EOID");
+        const int isPrison = schools.requireField("IsPrison");
         QString school;
         int longest = -1;
-        for (dm->mdSchools.first(); !dm->mdSchools.eof(); dm->mdSchools.next()) {
-            const int length = dm->mdSchools.value("FullInfo").toString().size();
-            if ((dm->mdSchools.value("IsPrison").toInt() != 0) == prison && length > longest) {
+        for (int row = 0; row < schools.rawRowCount(); ++row) {
+            const QVariant key = schools.rawValue(row, eoid);
+            const int length = schools.lookupAnyRow("EOID", key, "FullInfo").toString().size();
+            if ((schools.rawValue(row, isPrison).toInt() != 0) == prison && length > longest) {
                 longest = length;
-                school = dm->mdSchools.value("EOID").toString();
+                school = key.toString();
             }
         }
         QVERIFY(!school.isEmpty());

@@ -109,10 +109,13 @@ private slots:
     {
         PickerFixture f;
         int inKyiv = 0;
-        for (f.dm.mdSchools.setFiltered(false), f.dm.mdSchools.first(); !f.dm.mdSchools.eof();
-             f.dm.mdSchools.next())
-            inKyiv += f.dm.mdSchools.value("TerPlace").toString().startsWith("80")
-                      && f.dm.mdSchools.value("IsPrison").toInt() == 0;
+        // Every establishment of the registry, whatever the list's filter shows.
+        const MemTable &schools = f.dm.mdSchools;
+        const int place = schools.requireField("TerPlace");
+        const int isPrison = schools.requireField("IsPrison");
+        for (int row = 0; row < schools.rawRowCount(); ++row)
+            inKyiv += schools.rawValue(row, place).toString().startsWith("80")
+                      && schools.rawValue(row, isPrison).toInt() == 0;
         QVERIFY(inKyiv > 300);
         f.whenShown<TfrmSchool>(
             [&](TfrmSchool &form) {

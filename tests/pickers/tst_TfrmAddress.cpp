@@ -46,11 +46,11 @@ private slots:
                 QVERIFY(form.btnCancel->isEnabled() && form.lcbRegions->isEnabled());
             },
             [](TfrmAddress &form) { return form.btnOk; });
-        const bool topLevelsBefore = f.dm.KOATUUTopLevels;
+        const bool topLevelsBefore = f.dm.unitFilter().topLevels;
         QCOMPARE(TfrmAddress::GetAddress(f.dm, nullptr, QVariant(), regId), QVariant());
         QVERIFY(looked);
         // Nothing was chosen: the filter is as it was before the picker opened.
-        QCOMPARE(f.dm.KOATUUTopLevels, topLevelsBefore);
+        QCOMPARE(f.dm.unitFilter().topLevels, topLevelsBefore);
     }
 
     void regionOpensOnItsFirstUnit()
@@ -160,8 +160,8 @@ private slots:
     void cancelReturnsTheRecordedPlaceAndLeavesTheFiltersAsTheyWere()
     {
         PickerFixture f;
-        const QString regionBefore = f.dm.KOATUURegion;
-        const bool topLevelsBefore = f.dm.KOATUUTopLevels;
+        const QString regionBefore = f.dm.unitFilter().region;
+        const bool topLevelsBefore = f.dm.unitFilter().topLevels;
         f.whenShown<TfrmAddress>(
             [](TfrmAddress &form) {
                 choose(form.lcbRegions, "01");
@@ -175,8 +175,8 @@ private slots:
             [](TfrmAddress &form) { return form.btnCancel; });
         QCOMPARE(TfrmAddress::GetAddress(f.dm, nullptr, "8536390701", "85"),
                  QVariant("8536390701"));
-        QCOMPARE(f.dm.KOATUURegion, regionBefore);
-        QCOMPARE(f.dm.KOATUUTopLevels, topLevelsBefore);
+        QCOMPARE(f.dm.unitFilter().region, regionBefore);
+        QCOMPARE(f.dm.unitFilter().topLevels, topLevelsBefore);
     }
 
     void closesOnlyThroughItsButtons_data()

@@ -75,7 +75,7 @@ private slots:
             },
             [](TfrmSchool &form) { return form.btnCancel; });
         TfrmSchool::GetSchool(f.dm, nullptr, QVariant(), regId, false);
-        QVERIFY(f.dm.KOATUUTopLevels);
+        QVERIFY(f.dm.unitFilter().topLevels);
     }
 
     void chooseThenReopenOnTheChoice()
@@ -124,13 +124,13 @@ private slots:
         f.whenShown<TfrmSchool>([](TfrmSchool &form) { focusUnit(form.tlKOATUU, "м.Київ"); },
                                 [](TfrmSchool &form) { return form.btnOk; });
         const QVariant chosen = TfrmSchool::GetSchool(f.dm, nullptr, QVariant(), "01", false);
-        const QString mask = f.dm.SchoolTerMask;
+        const QString mask = f.dm.schoolFilter().terMask;
         const int rows = f.dm.mdSchools.recordCount();
         f.whenShown<TfrmSchool>(
             [](TfrmSchool &form) { focusUnit(form.tlKOATUU, "Бахчисарайський район"); },
             [](TfrmSchool &form) { return form.btnCancel; });
         QCOMPARE(TfrmSchool::GetSchool(f.dm, nullptr, chosen, "01", false), chosen);
-        QCOMPARE(f.dm.SchoolTerMask, mask);
+        QCOMPARE(f.dm.schoolFilter().terMask, mask);
         QCOMPARE(f.dm.mdSchools.recordCount(), rows);
         QCOMPARE(f.dm.mdSchools.value("EOID"), chosen);
     }
@@ -139,8 +139,7 @@ private slots:
     {
         PickerFixture f;
         // The list last showed a region's own code, where no establishment lies.
-        f.dm.SchoolTerMask = "0100000000";
-        f.dm.mdSchools.setFiltered(true);
+        f.dm.setSchoolFilter({"0100000000"});
         f.whenShown<TfrmSchool>([](TfrmSchool &form) { QVERIFY(listed(form).isEmpty()); },
                                 [](TfrmSchool &form) { return form.btnOk; });
         QCOMPARE(TfrmSchool::GetSchool(f.dm, nullptr, kKyivLyceum, "01", false), QVariant());

@@ -31,7 +31,7 @@ private slots:
         choosePlace(page, "80");
         const QVariant place = f.dm.mdStudent.value("TerPlace");
         const QString box = page.Step210mTerAddress->text();
-        const QString region = f.dm.KOATUURegion;
+        const QString region = f.dm.unitFilter().region;
         QVERIFY(!place.isNull());
 
         PickerForm::seams().duringPreparation = [](PickerForm &) {
@@ -49,7 +49,7 @@ private slots:
         QVERIFY(!shown);
         QCOMPARE(f.dm.mdStudent.value("TerPlace"), place);
         QCOMPARE(page.Step210mTerAddress->text(), box);
-        QCOMPARE(f.dm.KOATUURegion, region);
+        QCOMPARE(f.dm.unitFilter().region, region);
         QVERIFY(page.Step210btnGetAddress->isEnabled());
         // The wait window the preparation showed is gone again.
         QVERIFY(!f.dm.wtWait.Visible());

@@ -395,10 +395,10 @@ private slots:
         p.answerAll(109);
         QVERIFY(p.forward());
         const QVariant student = p.dm.mdStudent.value("RegType");
-        QCOMPARE(p.dm.KOATUURegion, QString("80"));
+        QCOMPARE(p.dm.unitFilter().region, QString("80"));
         p.page->Step200edRegion->setFocus();
         QTest::keyClick(p.page->Step200edRegion, Qt::Key_Delete);
-        QCOMPARE(p.dm.KOATUURegion, QString());
+        QCOMPARE(p.dm.unitFilter().region, QString());
         QVERIFY(p.page->Step200edRegion->keyValue().isNull());
         QVERIFY(!p.forward());
         QCOMPARE(p.dm.mdStudent.value("RegType"), student);
@@ -430,7 +430,7 @@ private slots:
         QVERIFY(page.Step200edBirthDay->text().isEmpty());
         QVERIFY(page.Step200edPhones->text().isEmpty());
         QVERIFY(!page.gbxEOInfo->isVisibleTo(&page));
-        QCOMPARE(f.dm.KOATUURegion, QString("00"));
+        QCOMPARE(f.dm.unitFilter().region, QString("00"));
     }
 
     void penalInstitutionEdition()
@@ -456,8 +456,8 @@ private slots:
         QTest::mouseClick(page.Step200btnGetSchool, Qt::LeftButton);
         QCOMPARE(prison.mdStudent.value("SCID").toString(), kInstitution);
         // The institution's address is the candidate's, within the institution's region.
-        QVERIFY(!prison.KOATUUTopLevels);
-        QCOMPARE(prison.KOATUURegion, QString("01"));
+        QVERIFY(!prison.unitFilter().topLevels);
+        QCOMPARE(prison.unitFilter().region, QString("01"));
         Step210Page &address = stepPage<Step210Page>(frm);
         QCOMPARE(prison.mdStudent.value("TerPlace").toString(), QString("0110300000"));
         QCOMPARE(address.Step210mTerAddress->text(),

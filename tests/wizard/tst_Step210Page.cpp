@@ -275,7 +275,7 @@ private slots:
         Page p;
         p.answerAll();
         const QString box = p.page->Step210mTerAddress->text();
-        const QString region = p.dm.KOATUURegion;
+        const QString region = p.dm.unitFilter().region;
         p.dm.PrepareRegCard();
         const QString address = p.record("FullAddress").toString();
         const QString barcode = p.dm.RegCardVariables.text("BarCode13");
@@ -292,7 +292,7 @@ private slots:
 
         QCOMPARE(p.record("TerPlace").toString(), QString("8036300000"));
         QCOMPARE(p.page->Step210mTerAddress->text(), box);
-        QCOMPARE(p.dm.KOATUURegion, region);
+        QCOMPARE(p.dm.unitFilter().region, region);
         p.dm.PrepareRegCard();
         QCOMPARE(p.record("FullAddress").toString(), address);
         QCOMPARE(p.dm.RegCardVariables.text("BarCode13"), barcode);
