@@ -78,33 +78,31 @@ void TCWindowThread::CreateWindowObject()
 {
     TThreadWindow::Options options;
     options.screen = WaitScreen::current();
-    options.placement = componentPlacement(m_position, m_bounds, options.screen);
-    m_window = std::make_unique<TThreadWindow>(m_text, std::move(options));
+    options.placement = componentPlacement(m_settings.position, m_settings.bounds, options.screen);
+    m_window = std::make_unique<TThreadWindow>(m_settings.text, std::move(options));
     try {
         m_window->Show();
-        m_window->setCanceledByOwner(m_canceled);
-        m_window->fInterval = m_interval;
-        m_window->fAlphaShow = m_alphaShow;
-        m_window->setColor(m_color);
-        m_window->setCaptionColor(m_captionColor);
-        m_window->setText(m_text);
-        m_window->setCaption(m_caption);
-        m_window->fEnabled = m_enabled;
-        m_window->fCtl3D = m_ctl3d;
-        m_window->fPercent = m_percent;
-        m_window->fStartTime = m_startTime;
-        m_window->fTotalTime = qint64(m_totalTimeSec) * 1000;
-        m_window->setIconSize(m_iconSize);
-        if (!m_useSysFont) {
-            for (int which = 0; which < 3; ++which)
-                m_window->setFont(which, m_fonts[which]);
-            m_window->setFontColor(0, m_fontColors[0]);
-            m_window->setFontColor(1, m_fontColors[1]);
+        m_window->setCanceledByOwner(m_settings.canceled);
+        m_window->fInterval = m_settings.interval;
+        m_window->fAlphaShow = m_settings.alphaShow;
+        m_window->setColor(m_settings.color);
+        m_window->setCaptionColor(m_settings.captionColor);
+        m_window->setText(m_settings.text);
+        m_window->setCaption(m_settings.caption);
+        m_window->fEnabled = m_settings.enabled;
+        m_window->fCtl3D = m_settings.ctl3d;
+        m_window->fPercent = m_settings.percent;
+        m_window->fStartTime = m_settings.startTime;
+        m_window->fTotalTime = qint64(m_settings.totalTimeSec) * 1000;
+        m_window->setIconSize(m_settings.iconSize);
+        if (!m_settings.useSysFont) {
+            sendFonts();
+            sendFontColors();
         }
-        m_window->setIcon(m_icon);
-        if (m_position == pwtDesigned)
-            m_window->setBoundsRect(m_bounds);
-        else if (m_bounds.width() > 0 && m_bounds.height() > 0)
+        m_window->setIcon(m_settings.icon);
+        if (m_settings.position == pwtDesigned)
+            m_window->setBoundsRect(m_settings.bounds);
+        else if (m_settings.bounds.width() > 0 && m_settings.bounds.height() > 0)
             m_window->setBoundsRect(m_window->defaultRect());
     } catch (...) {
         m_window.reset();
@@ -117,15 +115,15 @@ void TCWindowThread::DestroyWindowObject()
     if (!m_window)
         return;
     // The window's current settings become the component's again, without echoing them back.
-    m_text = m_window->text();
-    m_caption = m_window->caption();
-    m_interval = m_window->fInterval;
-    m_enabled = m_window->fEnabled;
-    m_canceled = m_window->fCanceled;
-    m_ctl3d = m_window->fCtl3D;
-    m_percent = m_window->fPercent;
-    m_startTime = m_window->fStartTime;
-    m_bounds = m_window->boundsRect();
+    m_settings.text = m_window->text();
+    m_settings.caption = m_window->caption();
+    m_settings.interval = m_window->fInterval;
+    m_settings.enabled = m_window->fEnabled;
+    m_settings.canceled = m_window->fCanceled;
+    m_settings.ctl3d = m_window->fCtl3D;
+    m_settings.percent = m_window->fPercent;
+    m_settings.startTime = m_window->fStartTime;
+    m_settings.bounds = m_window->boundsRect();
     const QString error = m_window->errorText();
     const QString kind = m_window->errorClass();
     m_window.reset();
@@ -151,7 +149,7 @@ template <typename T, typename HandOn> void update(T &stored, const T &value, Ha
 
 void TCWindowThread::setInterval(int ms)
 {
-    update(m_interval, ms, [&] {
+    update(m_settings.interval, ms, [&] {
         if (m_window)
             m_window->fInterval = ms;
     });
@@ -159,7 +157,7 @@ void TCWindowThread::setInterval(int ms)
 
 void TCWindowThread::setEnabled(bool enabled)
 {
-    update(m_enabled, enabled, [&] {
+    update(m_settings.enabled, enabled, [&] {
         if (m_window)
             m_window->fEnabled = enabled;
     });
@@ -167,7 +165,7 @@ void TCWindowThread::setEnabled(bool enabled)
 
 void TCWindowThread::setPercent(int percent)
 {
-    update(m_percent, percent, [&] {
+    update(m_settings.percent, percent, [&] {
         if (m_window)
             m_window->fPercent = percent;
     });
@@ -175,7 +173,7 @@ void TCWindowThread::setPercent(int percent)
 
 void TCWindowThread::setCtl3d(bool ctl3d)
 {
-    update(m_ctl3d, ctl3d, [&] {
+    update(m_settings.ctl3d, ctl3d, [&] {
         if (m_window)
             m_window->fCtl3D = ctl3d;
     });
@@ -183,7 +181,7 @@ void TCWindowThread::setCtl3d(bool ctl3d)
 
 void TCWindowThread::setAlphaShow(bool alphaShow)
 {
-    update(m_alphaShow, alphaShow, [&] {
+    update(m_settings.alphaShow, alphaShow, [&] {
         if (m_window)
             m_window->fAlphaShow = alphaShow;
     });
@@ -191,7 +189,7 @@ void TCWindowThread::setAlphaShow(bool alphaShow)
 
 void TCWindowThread::setStartTime(qint64 msSinceEpoch)
 {
-    update(m_startTime, msSinceEpoch, [&] {
+    update(m_settings.startTime, msSinceEpoch, [&] {
         if (m_window)
             m_window->fStartTime = msSinceEpoch;
     });
@@ -199,7 +197,7 @@ void TCWindowThread::setStartTime(qint64 msSinceEpoch)
 
 void TCWindowThread::setText(const QString &text)
 {
-    update(m_text, text, [&] {
+    update(m_settings.text, text, [&] {
         if (m_window)
             m_window->setText(text);
         WaitWindowAccessible::textChanged(*this);
@@ -208,7 +206,7 @@ void TCWindowThread::setText(const QString &text)
 
 void TCWindowThread::setCaption(const QString &caption)
 {
-    update(m_caption, caption, [&] {
+    update(m_settings.caption, caption, [&] {
         if (m_window)
             m_window->setCaption(caption);
     });
@@ -216,7 +214,7 @@ void TCWindowThread::setCaption(const QString &caption)
 
 void TCWindowThread::setColor(const QColor &color)
 {
-    update(m_color, color, [&] {
+    update(m_settings.color, color, [&] {
         if (m_window)
             m_window->setColor(color);
     });
@@ -224,7 +222,7 @@ void TCWindowThread::setColor(const QColor &color)
 
 void TCWindowThread::setCaptionColor(const QColor &color)
 {
-    update(m_captionColor, color, [&] {
+    update(m_settings.captionColor, color, [&] {
         if (m_window)
             m_window->setCaptionColor(color);
     });
@@ -232,7 +230,7 @@ void TCWindowThread::setCaptionColor(const QColor &color)
 
 void TCWindowThread::setIconSize(int size)
 {
-    update(m_iconSize, size, [&] {
+    update(m_settings.iconSize, size, [&] {
         if (m_window)
             m_window->setIconSize(size);
     });
@@ -240,7 +238,7 @@ void TCWindowThread::setIconSize(int size)
 
 void TCWindowThread::setBoundsRect(const QRect &bounds)
 {
-    update(m_bounds, bounds, [&] {
+    update(m_settings.bounds, bounds, [&] {
         if (m_window)
             m_window->setBoundsRect(bounds);
     });
@@ -248,34 +246,44 @@ void TCWindowThread::setBoundsRect(const QRect &bounds)
 
 void TCWindowThread::setFonts(const QFont &text, const QFont &caption, const QFont &timer)
 {
-    m_fonts[0] = text;
-    m_fonts[1] = caption;
-    m_fonts[2] = timer;
-    if (m_window && !m_useSysFont)
-        for (int which = 0; which < 3; ++which)
-            m_window->setFont(which, m_fonts[which]);
+    m_settings.textFont = text;
+    m_settings.captionFont = caption;
+    m_settings.countdownFont = timer;
+    if (m_window && !m_settings.useSysFont)
+        sendFonts();
+}
+
+void TCWindowThread::sendFonts()
+{
+    m_window->setFont(TThreadWindow::FontRole::Text, m_settings.textFont);
+    m_window->setFont(TThreadWindow::FontRole::Caption, m_settings.captionFont);
+    m_window->setFont(TThreadWindow::FontRole::Countdown, m_settings.countdownFont);
 }
 
 void TCWindowThread::setFontColors(const QColor &text, const QColor &caption)
 {
-    m_fontColors[0] = text;
-    m_fontColors[1] = caption;
-    if (m_window && !m_useSysFont) {
-        m_window->setFontColor(0, text);
-        m_window->setFontColor(1, caption);
-    }
+    m_settings.textColor = text;
+    m_settings.captionTextColor = caption;
+    if (m_window && !m_settings.useSysFont)
+        sendFontColors();
+}
+
+void TCWindowThread::sendFontColors()
+{
+    m_window->setTextColor(m_settings.textColor);
+    m_window->setCaptionTextColor(m_settings.captionTextColor);
 }
 
 void TCWindowThread::setIcon(const QImage &icon)
 {
-    m_icon = icon;
+    m_settings.icon = icon;
     if (m_window)
         m_window->setIcon(icon);
 }
 
 void TCWindowThread::setTotalTimeSec(int seconds)
 {
-    m_totalTimeSec = seconds;
+    m_settings.totalTimeSec = seconds;
     if (m_window)
         m_window->fTotalTime = qint64(seconds) * 1000;
 }
@@ -286,35 +294,35 @@ void TCWindowThread::setCanceled(bool canceled)
         m_window->setCanceledByOwner(canceled);
         return;
     }
-    m_canceled = canceled;
+    m_settings.canceled = canceled;
 }
 
 bool TCWindowThread::Canceled() const
 {
-    return m_window ? m_window->fCanceled.load() : m_canceled;
+    return m_window ? m_window->fCanceled.load() : m_settings.canceled;
 }
 
 int TCWindowThread::Interval() const
 {
-    return m_window ? m_window->fInterval.load() : m_interval;
+    return m_window ? m_window->fInterval.load() : m_settings.interval;
 }
 
 bool TCWindowThread::Enabled() const
 {
-    return m_window ? m_window->fEnabled.load() : m_enabled;
+    return m_window ? m_window->fEnabled.load() : m_settings.enabled;
 }
 
 int TCWindowThread::Percent() const
 {
-    return m_window ? m_window->fPercent.load() : m_percent;
+    return m_window ? m_window->fPercent.load() : m_settings.percent;
 }
 
 QString TCWindowThread::Text() const
 {
-    return m_window ? m_window->text() : m_text;
+    return m_window ? m_window->text() : m_settings.text;
 }
 
 QRect TCWindowThread::BoundsRect() const
 {
-    return m_window ? m_window->boundsRect() : m_bounds;
+    return m_window ? m_window->boundsRect() : m_settings.bounds;
 }

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "waitwindow/TThreadWindow.h"
+#include "waitwindow/WaitWindowSettings.h"
 
 #include <QObject>
 
 #include <memory>
-
-enum TPosWindowThread { pwtDefault, pwtDesigned, pwtTopLeft, pwtBottomRight };
 
 // The placement of the component's windows: the size of the component's rectangle where it has
 // one, at the place its position setting names. The settings are copied when the window is
@@ -30,7 +29,7 @@ public:
     void setInterval(int ms);
     int Interval() const;
     void setTotalTimeSec(int seconds);
-    int TotalTimeSec() const { return m_totalTimeSec; }
+    int TotalTimeSec() const { return m_settings.totalTimeSec; }
     void setStartTime(qint64 msSinceEpoch);
     void setCanceled(bool canceled);
     bool Canceled() const;
@@ -48,9 +47,9 @@ public:
     void setIconSize(int size);
     void setBoundsRect(const QRect &bounds);
     QRect BoundsRect() const;
-    void setPosition(TPosWindowThread position) { m_position = position; }
+    void setPosition(TPosWindowThread position) { m_settings.position = position; }
     // With system fonts (the default) the three fonts and the font colours are not used.
-    void setUseSysFont(bool use) { m_useSysFont = use; }
+    void setUseSysFont(bool use) { m_settings.useSysFont = use; }
     void setFonts(const QFont &text, const QFont &caption, const QFont &timer);
     void setFontColors(const QColor &text, const QColor &caption);
     void setIcon(const QImage &icon);
@@ -61,26 +60,11 @@ private:
     void applyVisible(bool visible);
     void CreateWindowObject();
     void DestroyWindowObject();
+    // The fonts and their colours handed to the window, when it does not use the system's.
+    void sendFonts();
+    void sendFontColors();
 
     std::unique_ptr<TThreadWindow> m_window;
     bool m_busy = false;
-    TPosWindowThread m_position = pwtDefault;
-    int m_interval = 1000;
-    int m_totalTimeSec = 0;
-    qint64 m_startTime = 0;
-    bool m_canceled = false;
-    bool m_enabled = false;
-    int m_percent = -1;
-    QString m_text = QStringLiteral("Дождитесь окончания текущей операции!");
-    QString m_caption;
-    QColor m_color{227, 227, 227};
-    QColor m_captionColor{191, 205, 219};
-    bool m_ctl3d = false;
-    bool m_alphaShow = false;
-    int m_iconSize = 32;
-    bool m_useSysFont = true;
-    QFont m_fonts[3];
-    QColor m_fontColors[2]{Qt::black, Qt::black};
-    QImage m_icon;
-    QRect m_bounds;
+    WaitWindowSettings m_settings;
 };

@@ -19,6 +19,9 @@
 class EThreadWindow : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+
+    // A wait of the protocol between the owner and the thread ran past its bound.
+    static EThreadWindow timeout() { return EThreadWindow("Время ожидания истекло"); }
 };
 
 // What the window's thread needs to know of the screen. Screens are the GUI thread's: the owner
@@ -44,20 +47,27 @@ class TThreadWindow final {
     Q_DISABLE_COPY_MOVE(TThreadWindow)
 
 public:
-    // Property codes of the "get" and "set" messages (low 16 bits of wParam).
-    enum Property {
-        pVisible = 1,
-        pColor = 2,
-        pFontColor = 3,
-        pIcon = 4,
-        pIconSize = 6,
-        pBounds = 7,
-        pText = 8,
-        pAlphaBlend = 9,
-        pFont = 10,
-        pCanceled = 11,
-        pDefaultRect = 12
+    // What a "get" or "set" message is about: its wParam, one code for each property.
+    enum class Property : quint32 {
+        Visible = 1,
+        Color,
+        CaptionColor,
+        TextColor,
+        CaptionTextColor,
+        Icon,
+        IconSize,
+        Bounds,
+        Text,
+        Caption,
+        AlphaBlend,
+        TextFont,
+        CaptionFont,
+        CountdownFont,
+        Canceled,
+        DefaultRect
     };
+    // The window's three fonts.
+    enum class FontRole { Text, Caption, Countdown };
 
     // Turns the base rule's default rectangle into the one this window takes.
     using Placement = std::function<QRect(const QRect &baseRule)>;
@@ -98,9 +108,9 @@ public:
     void setCanceledByOwner(bool canceled);
     // A null image selects the default picture.
     void setIcon(const QImage &icon);
-    // 0 text, 1 caption, 2 countdown.
-    void setFont(int which, const QFont &font);
-    void setFontColor(int which, const QColor &color);
+    void setFont(FontRole role, const QFont &font);
+    void setTextColor(const QColor &color);
+    void setCaptionTextColor(const QColor &color);
     QRect defaultRect();
 
     // Fields the owner writes directly and the thread notices at its next tick.
@@ -123,7 +133,9 @@ private:
     void answerWaitingCalls();
     bool handleOne();
     void dispatch(ThreadMessage &message);
-    QVariant handleProperty(bool set, int code, int sub, const QVariant &value);
+    QVariant handleProperty(bool set, quint32 code, const QVariant &value);
+    QVariant get(Property property);
+    void set(Property property, const QVariant &value);
     void postSelf(int msg) { m_queue.post({msg, 0, {}, {}}); }
     QRect GetDefaultRect();
     void drainToEmptyMessage();
