@@ -1,3 +1,6 @@
+// Longer than our files usually are (about 450 lines): the rows, the visible order the filter
+// makes, the cursor and the indexes share one set of invariants, and each operation keeps all of
+// them; they are read together here rather than across files that would reach into each other.
 #include "platform/MemTable.h"
 
 #include "platform/PrintableText.h"

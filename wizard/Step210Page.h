@@ -56,6 +56,9 @@ public:
     QCheckBox *Step210cbxSchool = nullptr;
 
 private:
+    // What the place shows while none is chosen.
+    static inline const QString kNoPlace = QStringLiteral("<Не визначено>");
+
     void buildAddress();
     void buildUmovi();
     void buildTranslate();

@@ -1,3 +1,5 @@
+// Longer than our files usually are: every rule of the game, each a table of scripted moves on
+// the one board fixture.
 #include "game/TetrisGame.h"
 
 #include "tests/support/ScriptedRandom.h"

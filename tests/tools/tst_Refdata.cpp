@@ -1,3 +1,5 @@
+// Longer than our files usually are: one table-driven case per rule of the reference-data tool
+// (names, places, schools and their report), sharing the small fixtures below.
 #include "tools/refdata/NameCase.h"
 #include "tools/refdata/PlaceWords.h"
 #include "tools/refdata/SchoolNames.h"

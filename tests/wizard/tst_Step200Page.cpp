@@ -1,3 +1,5 @@
+// Longer than our files usually are: every rule of the main-data step, each a table of cases on
+// the one page fixture, in both editions.
 #include "data/TDM.h"
 #include "pickers/SchoolList.h"
 #include "pickers/TfrmSchool.h"

@@ -1,3 +1,5 @@
+// Longer than our files usually are: the frame's rules (steps, buttons, side panel, closing,
+// keyboard and cursor) over one shown wizard each.
 #include "wizard/TfrmMain.h"
 
 #include "data/TDM.h"
