@@ -51,6 +51,9 @@ TfrmAbout::TfrmAbout(TDM &dm, QWidget *owner)
     , DM(dm)
 {
     setObjectName(QStringLiteral("frmAbout"));
+    // The box has no title bar; a screen reader still announces it by its name when it opens.
+    setWindowTitle(QStringLiteral("Про програму"));
+    setAccessibleName(windowTitle());
     setFont(QFont(QStringLiteral("Tahoma"), 8));
     setFixedSize(337, 197);
     const QColor face = palette().color(QPalette::Button);

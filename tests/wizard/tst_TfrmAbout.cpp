@@ -198,6 +198,8 @@ private slots:
         AboutBox b(place);
         QCOMPARE(AccessibleProbe::tabChain(b.frm.get()), chain);
         QCOMPARE(AccessibleProbe::unnamedControls(b.frm.get()).join(", "), QString());
+        // The box itself is announced by its name when it opens.
+        QCOMPARE(AccessibleProbe::nameOf(b.frm.get()), QString("Про програму"));
     }
 
     void enterOnThePictureOpensTheGame()
