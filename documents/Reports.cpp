@@ -40,11 +40,6 @@ const ReportTemplate *Reports::named(const QString &name) const
     return nullptr;
 }
 
-ReportTemplate *Reports::named(const QString &name)
-{
-    return const_cast<ReportTemplate *>(std::as_const(*this).named(name));
-}
-
 void openReportTables(TDM &dm, const ReportTemplate &report)
 {
     if (report.name == QLatin1String("rptKADOState"))

@@ -43,7 +43,6 @@ struct Reports {
     void putYear(const QString &year);
     // The template of that name, or none.
     const ReportTemplate *named(const QString &name) const;
-    ReportTemplate *named(const QString &name);
 };
 
 // The information documents of the side panel: the link's name, the template it opens, and its
