@@ -10,20 +10,21 @@ void BM_GenerateBarCodes(benchmark::State &state)
 {
     TDM dm;
     dm.openAllTables();
-    const QVariantMap record{{"RegNum", "0123456789"}, {"TerPlace", "0110390901"},
-                             {"RegType", 101},         {"BirthDay", QDate(1996, 5, 17)},
-                             {"DocType", 1},           {"Umovi", 0},
-                             {"StreetType", 1},        {"StreetName", "поштовий"},
-                             {"HouseNum", "10"},       {"PostIndex", "98531"},
-                             {"Phones", "0501234567"}, {"BullLang", 1}};
+    const QVariantMap record{
+        {Student::RegNum, "0123456789"}, {Student::TerPlace, "0110390901"},
+        {Student::RegType, 101},         {Student::BirthDay, QDate(1996, 5, 17)},
+        {Student::DocType, 1},           {Student::Umovi, 0},
+        {Student::StreetType, 1},        {Student::StreetName, "поштовий"},
+        {Student::HouseNum, "10"},       {Student::PostIndex, "98531"},
+        {Student::Phones, "0501234567"}, {Student::BullLang, 1}};
     for (auto it = record.cbegin(); it != record.cend(); ++it)
         dm.mdStudent.setValue(it.key(), it.value());
-    dm.mdSchools.locate(QStringLiteral("EONID"), QStringLiteral("00031"));
+    dm.mdSchools.locate(Schools::EONID, QStringLiteral("00031"));
     for (int subject : {1, 3, 5}) {
-        dm.mdSubjects.locate(QStringLiteral("SubjID"), subject);
+        dm.mdSubjects.locate(Subjects::SubjID, subject);
         dm.mdSubjects.edit();
-        dm.mdSubjects.setValue(QStringLiteral("Checked"), 1);
-        dm.mdSubjects.setValue(QStringLiteral("LangID"), subject == 1 ? 0 : 1);
+        dm.mdSubjects.setValue(Subjects::Checked, 1);
+        dm.mdSubjects.setValue(Subjects::LangID, subject == 1 ? 0 : 1);
         dm.mdSubjects.post();
     }
     for (auto _ : state)

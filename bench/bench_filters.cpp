@@ -29,13 +29,13 @@ void measureRefilter(benchmark::State &state, MemTable TDM::*table, SetFilter se
 }
 
 // Walks the table reading the two fields its filter reads, and nothing more.
-void measureWalk(benchmark::State &state, MemTable TDM::*table, const char *intField,
-                 const char *textField)
+void measureWalk(benchmark::State &state, MemTable TDM::*table, const QString &intField,
+                 const QString &textField)
 {
     TDM dm;
     (dm.*table).open();
-    const int number = (dm.*table).fieldIndex(QString::fromLatin1(intField));
-    const int text = (dm.*table).fieldIndex(QString::fromLatin1(textField));
+    const int number = (dm.*table).fieldIndex(intField);
+    const int text = (dm.*table).fieldIndex(textField);
     walk(state, dm.*table, [=](const MemTable &t, int row) {
         return t.rawValue(row, number).toInt() + int(t.rawValue(row, text).toString().size());
     });
@@ -51,7 +51,7 @@ BENCHMARK(BM_SchoolFilter)->Unit(benchmark::kMicrosecond);
 
 void BM_SchoolFilterBaseline(benchmark::State &state)
 {
-    measureWalk(state, &TDM::mdSchools, "IsPrison", "TerPlace");
+    measureWalk(state, &TDM::mdSchools, Schools::IsPrison, Schools::TerPlace);
 }
 BENCHMARK(BM_SchoolFilterBaseline)->Unit(benchmark::kMicrosecond);
 
@@ -66,7 +66,7 @@ BENCHMARK(BM_KoatuuFilter)->Unit(benchmark::kMicrosecond);
 
 void BM_KoatuuFilterBaseline(benchmark::State &state)
 {
-    measureWalk(state, &TDM::mdKOATUU, "TerType", "RegID");
+    measureWalk(state, &TDM::mdKOATUU, Koatuu::TerType, Koatuu::RegID);
 }
 BENCHMARK(BM_KoatuuFilterBaseline)->Unit(benchmark::kMicrosecond);
 

@@ -28,7 +28,7 @@ public:
     QVariant kyivSchool()
     {
         dm.setSchoolFilter({QStringLiteral("80________")});
-        return dm.mdSchools.value(QStringLiteral("EOID"));
+        return dm.mdSchools.value(Schools::EOID);
     }
 
     TDM dm;

@@ -34,9 +34,9 @@ void BM_Step210Keystroke(benchmark::State &state)
     Step210Page &page = *frm.findChild<Step210Page *>();
     // The frame runs the rule of the step on the screen only.
     frm.pcSteps->setCurrentWidget(&page);
-    dm.mdStudent.setValue(QStringLiteral("TerPlace"), QStringLiteral("8036300000"));
+    dm.mdStudent.setValue(Student::TerPlace, QStringLiteral("8036300000"));
     page.Step210edPostIndex->setText(QStringLiteral("01010"));
-    dm.mdStudent.setValue(QStringLiteral("PostIndex"), QStringLiteral("01010"));
+    dm.mdStudent.setValue(Student::PostIndex, QStringLiteral("01010"));
     page.Step210edStreetType->setKeyValue(1);
     emit page.Step210edStreetType->keyValueChanged(1);
     page.Step210edStreetName->setText(QStringLiteral("Хрещатик"));
@@ -44,7 +44,7 @@ void BM_Step210Keystroke(benchmark::State &state)
     page.Step210rbtNoTranslate->setChecked(true);
     if (!page.CheckEditorsState().forwardEnabled)
         state.SkipWithError("the address step is not complete");
-    const QVariant numberBefore = dm.mdStudent.value(QStringLiteral("RegNum"));
+    const QVariant numberBefore = dm.mdStudent.value(Student::RegNum);
     bool letter = true;
     for (auto _ : state) {
         if (letter)
@@ -54,7 +54,7 @@ void BM_Step210Keystroke(benchmark::State &state)
         letter = !letter;
     }
     // Each keystroke ran the rule, which gives a new registration number.
-    if (dm.mdStudent.value(QStringLiteral("RegNum")) == numberBefore)
+    if (dm.mdStudent.value(Student::RegNum) == numberBefore)
         state.SkipWithError("the keystrokes did not reach the step's rule");
 }
 BENCHMARK(BM_Step210Keystroke)->Unit(benchmark::kMicrosecond);

@@ -8,9 +8,9 @@ namespace {
 
 const QString kNoSubject = QStringLiteral("*****");
 
-QString text(const MemTable &table, const char *field)
+QString text(const MemTable &table, const QString &field)
 {
-    return table.value(QString::fromLatin1(field)).toString();
+    return table.value(field).toString();
 }
 
 QString lastChars(const QString &s, int count)
@@ -51,34 +51,34 @@ void TDM::GetSelectedSubjs()
     mdSubjLang.open();
     int slot = 0;
     for (mdSubjects.first(); !mdSubjects.eof() && slot < MaxSubjects; mdSubjects.next()) {
-        if (mdSubjects.value(QStringLiteral("Checked")).toInt() == 0)
+        if (mdSubjects.value(Subjects::Checked).toInt() == 0)
             continue;
         ++slot;
         mdSubjLang.edit();
-        const QVariant subjId = mdSubjects.value(QStringLiteral("SubjID"));
-        const int langId = mdSubjects.value(QStringLiteral("LangID")).toInt();
-        mdSubjLang.setValue(QStringLiteral("Subj%1").arg(slot), subjId);
-        mdSubjLang.setValue(QStringLiteral("Subj%1Name").arg(slot), text(mdSubjects, "SubjName"));
+        const QVariant subjId = mdSubjects.value(Subjects::SubjID);
+        const int langId = mdSubjects.value(Subjects::LangID).toInt();
+        mdSubjLang.setValue(SubjLang::subj(slot), subjId);
+        mdSubjLang.setValue(SubjLang::subjName(slot), text(mdSubjects, Subjects::SubjName));
         QString langName = kNoSubject;
-        if (mdSubjects.value(QStringLiteral("CanSelectLang")).toInt() != 0) {
-            const QVariant name =
-                mdLangs.lookup(QStringLiteral("LangID"), langId, QStringLiteral("LangName"));
+        if (mdSubjects.value(Subjects::CanSelectLang).toInt() != 0) {
+            const QVariant name = mdLangs.lookup(Langs::LangID, langId, Langs::LangName);
             if (!name.isNull())
                 langName = name.toString();
         }
-        mdSubjLang.setValue(QStringLiteral("Lang%1Name").arg(slot), langName);
-        if (mdSubjLangTrans.locate({QStringLiteral("SubjID"), QStringLiteral("LangID")},
+        mdSubjLang.setValue(SubjLang::langName(slot), langName);
+        if (mdSubjLangTrans.locate({SubjLangTrans::SubjID, SubjLangTrans::LangID},
                                    {subjId, langId}))
-            mdSubjLang.setValue(QStringLiteral("BarCode"),
-                                text(mdSubjLang, "BarCode") + text(mdSubjLangTrans, "SLID"));
+            mdSubjLang.setValue(SubjLang::BarCode,
+                                text(mdSubjLang, SubjLang::BarCode)
+                                    + text(mdSubjLangTrans, SubjLangTrans::SLID));
         mdSubjLang.post();
     }
     for (++slot; slot <= MaxSubjects; ++slot) {
         mdSubjLang.edit();
-        mdSubjLang.setValue(QStringLiteral("Subj%1").arg(slot), 0);
-        mdSubjLang.setValue(QStringLiteral("Subj%1Name").arg(slot), kNoSubject);
-        mdSubjLang.setValue(QStringLiteral("Lang%1Name").arg(slot), kNoSubject);
-        mdSubjLang.setValue(QStringLiteral("BarCode"), text(mdSubjLang, "BarCode") + "00");
+        mdSubjLang.setValue(SubjLang::subj(slot), 0);
+        mdSubjLang.setValue(SubjLang::subjName(slot), kNoSubject);
+        mdSubjLang.setValue(SubjLang::langName(slot), kNoSubject);
+        mdSubjLang.setValue(SubjLang::BarCode, text(mdSubjLang, SubjLang::BarCode) + "00");
         mdSubjLang.post();
     }
 }
@@ -86,30 +86,30 @@ void TDM::GetSelectedSubjs()
 void TDM::GenerateBarCodes()
 {
     const MemTable &s = mdStudent;
-    const QString regType = text(s, "RegType");
+    const QString regType = text(s, Student::RegType);
     const int category = regType.toInt();
     const bool withSchool =
         category == RegType::SchoolGraduate || category == RegType::PenalInstitution;
     const QString schoolPart =
-        withSchool ? mdSchools
-                         .lookupAnyRow(QStringLiteral("EOID"), s.value(QStringLiteral("SCID")),
-                                       QStringLiteral("EONID"))
+        withSchool ? mdSchools.lookupAnyRow(Schools::EOID, s.value(Student::SCID), Schools::EONID)
                          .toString()
                          .left(5)
                    : QStringLiteral("00000");
 
     const QString contents[][2] = {
-        {QStringLiteral("BarCode12"), QStringLiteral("12") + text(s, "RegNum")},
-        {QStringLiteral("BarCode13"), QStringLiteral("13") + text(s, "TerPlace")},
+        {QStringLiteral("BarCode12"), QStringLiteral("12") + text(s, Student::RegNum)},
+        {QStringLiteral("BarCode13"), QStringLiteral("13") + text(s, Student::TerPlace)},
         {QStringLiteral("BarCode19"),
-         QStringLiteral("19") + text(mdSubjLang, "BarCode")
-             + lastChars(QStringLiteral("00") + text(s, "BullLang"), 2)},
+         QStringLiteral("19") + text(mdSubjLang, SubjLang::BarCode)
+             + lastChars(QStringLiteral("00") + text(s, Student::BullLang), 2)},
         {QStringLiteral("BarCode15"),
-         QStringLiteral("15") + schoolPart + birthPart(s.value(QStringLiteral("BirthDay")))},
+         QStringLiteral("15") + schoolPart + birthPart(s.value(Student::BirthDay))},
         {QStringLiteral("BarCode17"),
-         QStringLiteral("17") + text(s, "DocType") + lastChars(regType, 1) + text(s, "Umovi")
-             + lastChars(QStringLiteral("00") + text(s, "StreetType"), 2) + text(s, "PostIndex")},
-        {QStringLiteral("BarCode18"), QStringLiteral("18") + phoneDigits(text(s, "Phones"))},
+         QStringLiteral("17") + text(s, Student::DocType) + lastChars(regType, 1)
+             + text(s, Student::Umovi)
+             + lastChars(QStringLiteral("00") + text(s, Student::StreetType), 2)
+             + text(s, Student::PostIndex)},
+        {QStringLiteral("BarCode18"), QStringLiteral("18") + phoneDigits(text(s, Student::Phones))},
     };
     for (const auto &[name, content] : contents)
         RegCardVariables.set(name, quoted(AddEan13CheckDigit(content)));

@@ -7,8 +7,8 @@ void TDM::PrepareRegCard()
     // pickers left the tables standing on.
     LocateRegCenter();
     LocateUmovi();
-    mdDocTypes.locate(QStringLiteral("DocTypeID"), mdStudent.value(QStringLiteral("DocType")));
-    mdStudyLangs.locate(QStringLiteral("LangID"), mdStudent.value(QStringLiteral("BullLang")));
+    mdDocTypes.locate(DocTypes::DocTypeID, mdStudent.value(Student::DocType));
+    mdStudyLangs.locate(Langs::LangID, mdStudent.value(Student::BullLang));
     GetSelectedSubjs();
     GetFullAddress();
     GetFullSchool();
@@ -18,13 +18,12 @@ void TDM::PrepareRegCard()
 
 bool TDM::LocateRegCenter()
 {
-    const QString region = mdStudent.value(QStringLiteral("TerPlace")).toString().left(2);
-    const QVariant centre =
-        mdRegions.lookup(QStringLiteral("RegID"), region, QStringLiteral("RCID"));
-    return !centre.isNull() && mdRegCenters.locate(QStringLiteral("RCID"), centre);
+    const QString region = mdStudent.value(Student::TerPlace).toString().left(2);
+    const QVariant centre = mdRegions.lookup(Regions::RegID, region, Regions::RCID);
+    return !centre.isNull() && mdRegCenters.locate(RegCenters::RCID, centre);
 }
 
 void TDM::LocateUmovi()
 {
-    mdUmovi.locate(QStringLiteral("UMID"), mdStudent.value(QStringLiteral("Umovi")));
+    mdUmovi.locate(Umovi::UMID, mdStudent.value(Student::Umovi));
 }

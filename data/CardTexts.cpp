@@ -5,9 +5,9 @@
 
 namespace {
 
-QString trimmed(const MemTable &table, const char *field)
+QString trimmed(const MemTable &table, const QString &field)
 {
-    return table.value(QString::fromLatin1(field)).toString().trimmed();
+    return table.value(field).toString().trimmed();
 }
 
 // "буд.10" on its own, ", буд.10" after what is already there.
@@ -26,50 +26,46 @@ const char *const kEducationTranslation =
 
 void TDM::GetFullAddress()
 {
-    QString street = trimmed(mdStudent, "StreetName");
+    QString street = trimmed(mdStudent, Student::StreetName);
     if (!street.isEmpty())
         street[0] = street[0].toUpper();
-    const int streetType = mdStudent.value(QStringLiteral("StreetType")).toInt();
+    const int streetType = mdStudent.value(Student::StreetType).toInt();
 
     QString address;
     if (streetType != 0)
         address =
-            mdStreetTypes
-                .lookupAnyRow(QStringLiteral("StTypeID"), streetType, QStringLiteral("StTypeShort"))
+            mdStreetTypes.lookupAnyRow(StreetTypes::StTypeID, streetType, StreetTypes::StTypeShort)
                 .toString()
             + QLatin1Char(' ') + street;
-    const QString house = trimmed(mdStudent, "HouseNum");
-    const QString flat = trimmed(mdStudent, "FlatNum");
+    const QString house = trimmed(mdStudent, Student::HouseNum);
+    const QString flat = trimmed(mdStudent, Student::FlatNum);
     appendPart(address, QStringLiteral("буд."), house);
     appendPart(address, QStringLiteral("кв."), flat);
 
     const QString territory =
-        mdKOATUU
-            .lookupAnyRow(QStringLiteral("TerID"), mdStudent.value(QStringLiteral("TerPlace")),
-                          QStringLiteral("TerAddress"))
+        mdKOATUU.lookupAnyRow(Koatuu::TerID, mdStudent.value(Student::TerPlace), Koatuu::TerAddress)
             .toString();
     address = address.isEmpty() ? territory : address + QStringLiteral(", ") + territory;
-    const QVariant postIndex = mdStudent.value(QStringLiteral("PostIndex"));
+    const QVariant postIndex = mdStudent.value(Student::PostIndex);
     // Without a postal code the address is left empty rather than printed half-made.
     address =
         postIndex.isNull() ? QString() : address + QStringLiteral(", ") + postIndex.toString();
-    mdStudent.setValue(QStringLiteral("FullAddress"), address);
+    mdStudent.setValue(Student::FullAddress, address);
 
     const quint32 hash = TextHash(toCp1251(street + house + flat));
-    mdStudent.setValue(QStringLiteral("PlaceHash"),
+    mdStudent.setValue(Student::PlaceHash,
                        (QStringLiteral("0000000000") + QString::number(hash)).right(10));
 }
 
 void TDM::GetFullSchool()
 {
     QString info;
-    switch (mdStudent.value(QStringLiteral("RegType")).toInt()) {
+    switch (mdStudent.value(Student::RegType).toInt()) {
     case RegType::SchoolGraduate:
     case RegType::PenalInstitution:
-        info = mdSchools
-                   .lookupAnyRow(QStringLiteral("EOID"), mdStudent.value(QStringLiteral("SCID")),
-                                 QStringLiteral("FullInfo"))
-                   .toString();
+        info =
+            mdSchools.lookupAnyRow(Schools::EOID, mdStudent.value(Student::SCID), Schools::FullInfo)
+                .toString();
         break;
     case RegType::VocationalGraduate:
         info = QStringLiteral("Закінчую професійно-технічний навчальний заклад у %1 році.")
@@ -88,7 +84,7 @@ void TDM::GetFullSchool()
     default:
         return;
     }
-    mdStudent.setValue(QStringLiteral("FullSchoolInfo"), info);
+    mdStudent.setValue(Student::FullSchoolInfo, info);
 }
 
 void TDM::InitilizeParams()
@@ -98,15 +94,14 @@ void TDM::InitilizeParams()
 
 void TDM::GetOpys()
 {
-    const QVariant docType = mdStudent.value(QStringLiteral("DocType"));
+    const QVariant docType = mdStudent.value(Student::DocType);
     const QVariant docTranslation =
-        mdDocTypes.lookup(QStringLiteral("DocTypeID"), docType, QStringLiteral("DocTypeTranslate"));
+        mdDocTypes.lookup(DocTypes::DocTypeID, docType, DocTypes::DocTypeTranslate);
 
     QVector<QVariant> names;
     names << QStringLiteral("Заява-реєстраційна картка")
-          << mdDocTypes.lookup(QStringLiteral("DocTypeID"), docType,
-                               QStringLiteral("DocTypeOther"));
-    switch (mdStudent.value(QStringLiteral("RegType")).toInt()) {
+          << mdDocTypes.lookup(DocTypes::DocTypeID, docType, DocTypes::DocTypeOther);
+    switch (mdStudent.value(Student::RegType).toInt()) {
     case RegType::SchoolGraduate:
     case RegType::VocationalGraduate:
     case RegType::CollegeGraduate:
@@ -123,9 +118,9 @@ void TDM::GetOpys()
         names << QString();
         break;
     }
-    if (mdStudent.value(QStringLiteral("Umovi")).toInt() > 0)
+    if (mdStudent.value(Student::Umovi).toInt() > 0)
         names << QStringLiteral("Висновок закладу охорони здоров'я");
-    const int translate = mdStudent.value(QStringLiteral("Translate")).toInt();
+    const int translate = mdStudent.value(Student::Translate).toInt();
     if (translate == 1 || translate == 3)
         names << docTranslation;
     if (translate == 2 || translate == 3)
@@ -138,9 +133,8 @@ void TDM::GetOpys()
     mdOther.edit();
     for (int line = 1; line <= 7; ++line) {
         const bool used = line <= names.size();
-        mdOther.setValue(QStringLiteral("n%1").arg(line),
-                         used ? QVariant(QString::number(line)) : QVariant());
-        mdOther.setValue(QStringLiteral("name%1").arg(line), used ? names[line - 1] : QVariant());
+        mdOther.setValue(Other::n(line), used ? QVariant(QString::number(line)) : QVariant());
+        mdOther.setValue(Other::name(line), used ? names[line - 1] : QVariant());
     }
     mdOther.post();
 }

@@ -23,13 +23,11 @@ WildcardMatcher schoolPattern(const SchoolFilter &filter)
 
 void TDM::installFilters()
 {
-    m_filterFields = {mdKOATUU.requireField(QStringLiteral("TerType")),
-                      mdKOATUU.requireField(QStringLiteral("RegID")),
-                      mdRegTypes.requireField(QStringLiteral("IsPrison")),
-                      mdSchools.requireField(QStringLiteral("IsPrison")),
-                      mdSchools.requireField(QStringLiteral("TerPlace")),
-                      mdSchools.requireField(QStringLiteral("EOName")),
-                      mdSchools.requireField(QStringLiteral("TerAddress"))};
+    m_filterFields = {
+        mdKOATUU.requireField(Koatuu::TerType),      mdKOATUU.requireField(Koatuu::RegID),
+        mdRegTypes.requireField(RegTypes::IsPrison), mdSchools.requireField(Schools::IsPrison),
+        mdSchools.requireField(Schools::TerPlace),   mdSchools.requireField(Schools::EOName),
+        mdSchools.requireField(Schools::TerAddress)};
     mdKOATUU.setOnFilterRecord(
         [this](const MemTable &table, int row) { return mdKOATUUFilterRecord(table, row); });
     mdRegTypes.setOnFilterRecord(

@@ -9,7 +9,7 @@ void TDM::GetRegNum()
     const QString guid = QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
     if (mdStudent.state() != MemTable::State::Edit && mdStudent.state() != MemTable::State::Insert)
         return;
-    mdStudent.setValue(QStringLiteral("STID"), guid);
+    mdStudent.setValue(Student::STID, guid);
     const QString hash = QString::number(TextHash(guid.toLatin1()));
-    mdStudent.setValue(QStringLiteral("RegNum"), (QStringLiteral("0000000000") + hash).right(10));
+    mdStudent.setValue(Student::RegNum, (QStringLiteral("0000000000") + hash).right(10));
 }

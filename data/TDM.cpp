@@ -50,10 +50,10 @@ TDM::TDM(int prisonEdition, QObject *parent)
     TableContent::attach(mdUmovi, QStringLiteral("umovi"));
     TableContent::attach(mdRegCenters, QStringLiteral("regcenters"));
 
-    mdKOATUU.addIndex(QStringLiteral("TerID"));
-    mdKOATUU.addIndex(QStringLiteral("RCID"));
-    mdSchools.addIndex(QStringLiteral("EOID"));
-    mdSchools.addIndex(QStringLiteral("TerPlace"));
+    mdKOATUU.addIndex(Koatuu::TerID);
+    mdKOATUU.addIndex(Koatuu::RCID);
+    mdSchools.addIndex(Schools::EOID);
+    mdSchools.addIndex(Schools::TerPlace);
     installFilters();
 
     wtWait.setInterval(10);
@@ -131,19 +131,22 @@ bool TDM::isDistrictCity(const QString &terId) const
 
 void TDM::TakeInstitutionAddress(const QVariant &establishment)
 {
-    const auto institution = [this, &establishment](const char *field) {
-        return mdSchools.lookupAnyRow(QStringLiteral("EOID"), establishment,
-                                      QString::fromLatin1(field));
+    const auto institution = [this, &establishment](const QString &field) {
+        return mdSchools.lookupAnyRow(Schools::EOID, establishment, field);
     };
-    setUnitFilter({false, institution("TerPlace").toString().left(2)});
+    setUnitFilter({false, institution(Schools::TerPlace).toString().left(2)});
 
-    for (const char *field : {"TerPlace", "PostIndex", "StreetType"})
-        mdStudent.setValue(QString::fromLatin1(field), institution(field));
+    using Copied = std::pair<QString, QString>; // the candidate's field, the institution's
+    for (const auto &[to, from] : {Copied{Student::TerPlace, Schools::TerPlace},
+                                   Copied{Student::PostIndex, Schools::PostIndex},
+                                   Copied{Student::StreetType, Schools::StreetType}})
+        mdStudent.setValue(to, institution(from));
     // Typed fields hold no empty text, as their editors store them.
-    for (const char *field : {"StreetName", "HouseNum"}) {
-        const QString text = institution(field).toString();
-        mdStudent.setValue(QString::fromLatin1(field), text.isEmpty() ? QVariant() : text);
+    for (const auto &[to, from] : {Copied{Student::StreetName, Schools::StreetName},
+                                   Copied{Student::HouseNum, Schools::HouseNum}}) {
+        const QString text = institution(from).toString();
+        mdStudent.setValue(to, text.isEmpty() ? QVariant() : text);
     }
-    mdStudent.setValue(QStringLiteral("FlatNum"), QVariant());
+    mdStudent.setValue(Student::FlatNum, QVariant());
     emit candidateAddressTaken();
 }

@@ -3,6 +3,7 @@
 #include "data/FilterInputs.h"
 #include "data/MatchesWildcard.h"
 #include "data/ReportVariables.h"
+#include "data/TableFields.h"
 #include "platform/MemTable.h"
 #include "platform/TableListModel.h"
 #include "waitwindow/TCWindowThread.h"

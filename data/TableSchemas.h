@@ -16,7 +16,7 @@ QVector<FieldDef> docTypes();
 QVector<FieldDef> streetTypes();
 QVector<FieldDef> regTypes();
 QVector<FieldDef> subjects();
-QVector<FieldDef> langs(int nameSize);
+QVector<FieldDef> langs(int nameSize); // the language table, its names this long
 QVector<FieldDef> subjLangTrans();
 QVector<FieldDef> umovi();
 QVector<FieldDef> regCenters();

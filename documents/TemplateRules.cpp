@@ -1,6 +1,7 @@
 #include "documents/TemplateRules.h"
 
 #include "data/RecordIds.h"
+#include "data/TableFields.h"
 #include "documents/ReportSources.h"
 
 #include <QHash>
@@ -28,8 +29,7 @@ void setText(TemplateLayout &layout, const QString &name, const QString &text)
 // The conclusion's number and date matter only to a candidate who needs special conditions.
 void conclusionWithConditions(TemplateLayout &layout, const ReportSources &data)
 {
-    const bool shown =
-        data.value(QStringLiteral("dsStudent"), QStringLiteral("Umovi")).toInt() != 0;
+    const bool shown = data.value(QStringLiteral("dsStudent"), Student::Umovi).toInt() != 0;
     for (const char *name :
          {"ConclusionNumLabel", "ConclusionNum", "ConclusionDateLabel", "ConclusionDate"})
         setVisible(layout, QString::fromLatin1(name), shown);
@@ -37,7 +37,7 @@ void conclusionWithConditions(TemplateLayout &layout, const ReportSources &data)
 
 void penalInstitutionTitle(TemplateLayout &layout, const ReportSources &data)
 {
-    if (data.value(QStringLiteral("dsStudent"), QStringLiteral("RegType")).toInt()
+    if (data.value(QStringLiteral("dsStudent"), Student::RegType).toInt()
         == RegType::PenalInstitution)
         setText(layout, QStringLiteral("Section2Title"),
                 QStringLiteral("II. Відомості про установу виконання покарань"));
@@ -45,7 +45,7 @@ void penalInstitutionTitle(TemplateLayout &layout, const ReportSources &data)
 
 void phoneNotGiven(TemplateLayout &layout, const ReportSources &data)
 {
-    if (data.text(QStringLiteral("dsStudent"), QStringLiteral("Phones")).isEmpty())
+    if (data.text(QStringLiteral("dsStudent"), Student::Phones).isEmpty())
         setText(layout, QStringLiteral("Phones"), QStringLiteral("<не вказано>"));
 }
 
@@ -62,8 +62,7 @@ void inventoryRows(TemplateLayout &layout, const ReportSources &data)
     int longNames = 0;
     for (int i = 0; i < kSlots; ++i) {
         const bool isLong =
-            data.text(QStringLiteral("fdsOther"), QStringLiteral("name%1").arg(i + 1)).size()
-            > kLongName;
+            data.text(QStringLiteral("fdsOther"), Other::name(i + 1)).size() > kLongName;
         factors[i] = isLong ? 1.5 : 1;
         longNames += isLong;
     }

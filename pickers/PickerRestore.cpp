@@ -10,10 +10,9 @@
 
 namespace {
 
-QVariant currentKey(const MemTable &table, const char *field)
+QVariant currentKey(const MemTable &table, const QString &field)
 {
-    return table.isActive() && !table.isEmpty() ? table.value(QString::fromLatin1(field))
-                                                : QVariant();
+    return table.isActive() && !table.isEmpty() ? table.value(field) : QVariant();
 }
 
 // The table refiltered when its filter's inputs were changed (a filter is a function of its
@@ -23,7 +22,7 @@ QVariant currentKey(const MemTable &table, const char *field)
 // build its tree over all thirty thousand units first.
 template <typename Inputs>
 void returnTo(MemTable &table, const Inputs &now, const Inputs &before,
-              const std::function<void(const Inputs &)> &refilter, const char *field,
+              const std::function<void(const Inputs &)> &refilter, const QString &field,
               const QVariant &key)
 {
     if (!table.isActive())
@@ -32,7 +31,7 @@ void returnTo(MemTable &table, const Inputs &now, const Inputs &before,
     if (now != before)
         refilter(before);
     if (!key.isNull() && currentKey(table, field) != key)
-        table.locate(QString::fromLatin1(field), key);
+        table.locate(field, key);
 }
 
 } // namespace
@@ -41,8 +40,8 @@ PickerRestore::PickerRestore(TDM &dm)
     : m_dm(dm)
     , m_units(dm.unitFilter())
     , m_schools(dm.schoolFilter())
-    , m_unit(currentKey(dm.mdKOATUU, "TerID"))
-    , m_school(currentKey(dm.mdSchools, "EOID"))
+    , m_unit(currentKey(dm.mdKOATUU, Koatuu::TerID))
+    , m_school(currentKey(dm.mdSchools, Schools::EOID))
 {}
 
 PickerRestore::~PickerRestore()
@@ -62,8 +61,9 @@ void PickerRestore::restore()
 {
     returnTo<UnitFilter>(
         m_dm.mdKOATUU, m_dm.unitFilter(), m_units,
-        [this](const UnitFilter &filter) { m_dm.setUnitFilter(filter); }, "TerID", m_unit);
+        [this](const UnitFilter &filter) { m_dm.setUnitFilter(filter); }, Koatuu::TerID, m_unit);
     returnTo<SchoolFilter>(
         m_dm.mdSchools, m_dm.schoolFilter(), m_schools,
-        [this](const SchoolFilter &filter) { m_dm.setSchoolFilter(filter); }, "EOID", m_school);
+        [this](const SchoolFilter &filter) { m_dm.setSchoolFilter(filter); }, Schools::EOID,
+        m_school);
 }

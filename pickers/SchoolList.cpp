@@ -1,5 +1,6 @@
 #include "pickers/SchoolList.h"
 
+#include "data/TableFields.h"
 #include "platform/TableListModel.h"
 #include "platform/widgets/RowsAccessible.h"
 
@@ -88,7 +89,7 @@ SchoolList::SchoolList(MemTable &schools, QWidget *parent)
 
 int SchoolList::nameColumn() const
 {
-    return m_rows->fieldColumn(QStringLiteral("EOName"));
+    return m_rows->fieldColumn(Schools::EOName);
 }
 
 void SchoolList::setCaption(const QString &caption)
@@ -112,7 +113,7 @@ QVariant SchoolList::currentKey() const
     const QModelIndex current = m_shown->mapToSource(viewSchools->currentIndex());
     if (!current.isValid())
         return {};
-    return m_rows->data(current.siblingAtColumn(m_rows->fieldColumn(QStringLiteral("EOID"))));
+    return m_rows->data(current.siblingAtColumn(m_rows->fieldColumn(Schools::EOID)));
 }
 
 void SchoolList::onCurrentChanged(const QModelIndex &current)

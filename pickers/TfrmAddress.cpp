@@ -31,7 +31,7 @@ QVariant TfrmAddress::GetAddress(TDM &dm, QWidget *owner, const QVariant &AValue
     if (!form.runChosen())
         return AValue;
     before.keep();
-    return dm.mdKOATUU.isEmpty() ? QVariant() : dm.mdKOATUU.value(QStringLiteral("TerID"));
+    return dm.mdKOATUU.isEmpty() ? QVariant() : dm.mdKOATUU.value(Koatuu::TerID);
 }
 
 TfrmAddress::TfrmAddress(TDM &dm, QWidget *owner)
@@ -39,8 +39,7 @@ TfrmAddress::TfrmAddress(TDM &dm, QWidget *owner)
 {
     setObjectName(QStringLiteral("frmAddress"));
     lbRegion = new QLabel(QStringLiteral("Виберіть регіон:"), this);
-    lcbRegions =
-        new LookupComboBox(DM.mdRegions, QStringLiteral("RegID"), QStringLiteral("RegName"), this);
+    lcbRegions = new LookupComboBox(DM.mdRegions, Regions::RegID, Regions::RegName, this);
     lcbRegions->setObjectName(QStringLiteral("lcbRegions"));
     lcbRegions->setMaxVisibleItems(10);
     lbRegion->setBuddy(lcbRegions);
@@ -48,9 +47,8 @@ TfrmAddress::TfrmAddress(TDM &dm, QWidget *owner)
         new QLabel(QStringLiteral("Укажіть назву міста, району міста, району, села, селища"), this);
     lbPlace->setWordWrap(true);
 
-    m_tree =
-        new TableTreeModel(DM.mdKOATUU, QStringLiteral("TerID"), QStringLiteral("ParentID"), this);
-    tlKOATUU = new UnitTree(*m_tree, QStringLiteral("TerName"), this);
+    m_tree = new TableTreeModel(DM.mdKOATUU, Koatuu::TerID, Koatuu::ParentID, this);
+    tlKOATUU = new UnitTree(*m_tree, Koatuu::TerName, this);
     tlKOATUU->setObjectName(QStringLiteral("tlKOATUU"));
     tlKOATUU->setHeaderHidden(true);
     lbPlace->setBuddy(tlKOATUU);
@@ -79,7 +77,7 @@ void TfrmAddress::prepare(const QVariant &AValue, const QString &ARegID)
     selectRegion(region);
 
     WaitWindowScope wait(DM, QStringLiteral("Персоналізація довідника"));
-    if (place.isEmpty() || !DM.mdKOATUU.locate(QStringLiteral("TerID"), place))
+    if (place.isEmpty() || !DM.mdKOATUU.locate(Koatuu::TerID, place))
         DM.mdKOATUU.first();
     tlKOATUU->focusTableRow();
     runPreparationSeam();
@@ -113,8 +111,8 @@ void TfrmAddress::tlKOATUUFocusedNodeChanged()
     DM.mdKOATUU.moveTo(m_tree->visibleRowOf(node));
     if (!tlKOATUU->isExpanded(node.siblingAtColumn(0)))
         tlKOATUU->expand(node.siblingAtColumn(0));
-    btnOk->setEnabled(selectable(DM.mdKOATUU.value(QStringLiteral("TerType")).toInt(),
-                                 DM.mdKOATUU.value(QStringLiteral("TerID")).toString()));
+    btnOk->setEnabled(selectable(DM.mdKOATUU.value(Koatuu::TerType).toInt(),
+                                 DM.mdKOATUU.value(Koatuu::TerID).toString()));
 }
 
 bool TfrmAddress::selectable(int terType, const QString &terId) const

@@ -57,9 +57,8 @@ TfrmSchool::TfrmSchool(TDM &dm, QWidget *owner)
     lbTerritory->setAlignment(Qt::AlignCenter);
     lbTerritory->setWordWrap(true);
     lbTerritory->setFrameShape(QFrame::StyledPanel);
-    m_tree =
-        new TableTreeModel(DM.mdKOATUU, QStringLiteral("TerID"), QStringLiteral("ParentID"), this);
-    tlKOATUU = new UnitTree(*m_tree, QStringLiteral("TerName"), territory);
+    m_tree = new TableTreeModel(DM.mdKOATUU, Koatuu::TerID, Koatuu::ParentID, this);
+    tlKOATUU = new UnitTree(*m_tree, Koatuu::TerName, territory);
     tlKOATUU->setObjectName(QStringLiteral("tlKOATUU"));
     tlKOATUU->setHeaderHidden(true);
     lbTerritory->setBuddy(tlKOATUU);
@@ -94,7 +93,7 @@ void TfrmSchool::prepare(const QVariant &AValue, const QString &ARegID)
         positionTree(AValue, ARegID);
         runPreparationSeam();
     }
-    if (AValue.isNull() || !DM.mdSchools.locate(QStringLiteral("EOID"), AValue))
+    if (AValue.isNull() || !DM.mdSchools.locate(Schools::EOID, AValue))
         DM.mdSchools.first();
     grdSchools->showTableRow();
     const QModelIndex focused = tlKOATUU->currentIndex().siblingAtColumn(0);
@@ -107,13 +106,11 @@ void TfrmSchool::positionTree(const QVariant &AValue, const QString &ARegID)
 {
     if (!AValue.isNull()) {
         // Searched among the establishments the list showed last time, as the list would be.
-        const QVariant place =
-            DM.mdSchools.lookup(QStringLiteral("EOID"), AValue, QStringLiteral("TerPlace"));
+        const QVariant place = DM.mdSchools.lookup(Schools::EOID, AValue, Schools::TerPlace);
         if (!place.isNull())
-            DM.mdKOATUU.locate(QStringLiteral("TerID"),
-                               place.toString().left(5) + QStringLiteral("00000"));
+            DM.mdKOATUU.locate(Koatuu::TerID, place.toString().left(5) + QStringLiteral("00000"));
     } else if (!ARegID.isEmpty()) {
-        DM.mdKOATUU.locate(QStringLiteral("TerID"), ARegID + QStringLiteral("00000000"));
+        DM.mdKOATUU.locate(Koatuu::TerID, ARegID + QStringLiteral("00000000"));
     }
 }
 
@@ -126,7 +123,7 @@ void TfrmSchool::tlKOATUUFocusedNodeChanged()
     WaitCursor hourglass;
     ControlsDisabled busy({tlKOATUU, grdSchools}, {grdSchools, tlKOATUU});
     TableControlsDisabled quiet(DM.mdSchools);
-    DM.setSchoolFilter({DM.mdKOATUU.value(QStringLiteral("TerMask")).toString()});
+    DM.setSchoolFilter({DM.mdKOATUU.value(Koatuu::TerMask).toString()});
 }
 
 void TfrmSchool::setPrisonCaptions()

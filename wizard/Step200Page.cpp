@@ -87,8 +87,7 @@ Step200Page::Step200Page(TDM &dm, QWidget *parent)
 
 void Step200Page::buildEditors()
 {
-    Step200edRegion =
-        new LookupComboBox(DM.mdRegions, QStringLiteral("RegID"), QStringLiteral("RegName"), this);
+    Step200edRegion = new LookupComboBox(DM.mdRegions, Regions::RegID, Regions::RegName, this);
     Step200edRegion->setObjectName(QStringLiteral("Step200edRegion"));
     Step200edRegion->setMaxVisibleItems(27);
     Step200edRegion->setClearable(true);
@@ -100,8 +99,8 @@ void Step200Page::buildEditors()
                        "тобто запишіть її лише за допомогою цифр, наприклад:  17.04.1980"));
     makeBold(Step200edBirthDay);
 
-    Step200edDocType = new LookupComboBox(DM.mdDocTypes, QStringLiteral("DocTypeID"),
-                                          QStringLiteral("DocTypeName"), this);
+    Step200edDocType =
+        new LookupComboBox(DM.mdDocTypes, DocTypes::DocTypeID, DocTypes::DocTypeName, this);
     Step200edDocType->setObjectName(QStringLiteral("Step200edDocType"));
     // The document type is judged against the birth date: only the type the arrows stop at.
     Step200edDocType->setAnnouncesOnCommit(true);
@@ -113,15 +112,14 @@ void Step200Page::buildEditors()
         ErrorDlg(loss == PhoneValidator::Loss::NumbersCut ? kPhonesCut : kPhoneCharactersRemoved);
     });
 
-    Step200edBullLang = new LookupComboBox(DM.mdStudyLangs, QStringLiteral("LangID"),
-                                           QStringLiteral("LangName"), this);
+    Step200edBullLang = new LookupComboBox(DM.mdStudyLangs, Langs::LangID, Langs::LangName, this);
     Step200edBullLang->setObjectName(QStringLiteral("Step200edBullLang"));
 
-    Step200edRegType = new LookupComboBox(DM.mdRegTypes, QStringLiteral("RegTypeID"),
-                                          QStringLiteral("RegTypeName"), this);
+    Step200edRegType =
+        new LookupComboBox(DM.mdRegTypes, RegTypes::RegTypeID, RegTypes::RegTypeName, this);
     Step200edRegType->setObjectName(QStringLiteral("Step200edRegType"));
     Step200edRegType->setMaxVisibleItems(20);
-    Step200edRegType->showSecondLine(QStringLiteral("RegTypeDesc"), 300);
+    Step200edRegType->showSecondLine(RegTypes::RegTypeDesc, 300);
 
     Step200lbRegName = makeFieldLabel(
         DM.PrisonEdition != kGeneralEdition
@@ -179,10 +177,10 @@ void Step200Page::buildEditors()
     EditorCommit::watch(Step200edBirthDay, [this] { Step200edBirthDayPropertiesValidate(); });
     EditorCommit::watch(Step200edPhones, [this] { Step200edPhonesPropertiesValidate(); });
     connect(Step200edDocType, &LookupComboBox::keyValueChanged, this, [this](const QVariant &key) {
-        Step200edDocTypePropertiesEditValueChanged("DocType", key);
+        Step200edDocTypePropertiesEditValueChanged(Student::DocType, key);
     });
     connect(Step200edBullLang, &LookupComboBox::keyValueChanged, this, [this](const QVariant &key) {
-        Step200edDocTypePropertiesEditValueChanged("BullLang", key);
+        Step200edDocTypePropertiesEditValueChanged(Student::BullLang, key);
     });
     connect(Step200edRegType, &LookupComboBox::keyValueChanged, this,
             &Step200Page::Step200lcbRegTypePropertiesEditValueChanged);
@@ -236,7 +234,7 @@ void Step200Page::applyEdition()
     if (DM.PrisonEdition == kGeneralEdition || DM.mdRegTypes.recordCount() == 0)
         return;
     DM.mdRegTypes.first();
-    const QVariant category = DM.mdRegTypes.value(QStringLiteral("RegTypeID"));
+    const QVariant category = DM.mdRegTypes.value(RegTypes::RegTypeID);
     Step200edRegType->setKeyValue(category);
     Step200lcbRegTypePropertiesEditValueChanged(category);
 }
@@ -244,47 +242,48 @@ void Step200Page::applyEdition()
 StepVerdict Step200Page::CheckEditorsState()
 {
     const MemTable &record = DM.mdStudent;
-    const QDate birthDay = record.value(QStringLiteral("BirthDay")).toDate();
-    const QVariant docType = record.value(QStringLiteral("DocType"));
+    const QDate birthDay = record.value(Student::BirthDay).toDate();
+    const QVariant docType = record.value(Student::DocType);
     // The certificate is judged against a birth date once there is one: a mistyped date is
     // refused on its own and does not cost the document type chosen before it.
     if (!docType.isNull() && docType.toInt() == DocType::BirthCertificate && birthDay.isValid()
         && birthDay <= DM.BirthCertificateLimit) {
         ErrorDlg(QStringLiteral("На жаль, Ви не можете використовувати свідоцтво для реєстрації!"));
         Step200edDocType->setKeyValue(QVariant());
-        store("DocType", QVariant());
+        store(Student::DocType, QVariant());
     }
     DM.GetRegNum();
 
-    const QVariant category = record.value(QStringLiteral("RegType"));
+    const QVariant category = record.value(Student::RegType);
     StepVerdict verdict;
     verdict.forwardEnabled =
-        !Step200edRegion->keyValue().isNull() && !record.isNull(QStringLiteral("DocType"))
-        && !record.isNull(QStringLiteral("BullLang")) && birthDay.isValid()
-        && birthDay <= Clock::today() && !category.isNull()
-        && (chosenCategory("SelectObject").toInt() == 0 || !record.isNull(QStringLiteral("SCID")));
+        !Step200edRegion->keyValue().isNull() && !record.isNull(Student::DocType)
+        && !record.isNull(Student::BullLang) && birthDay.isValid() && birthDay <= Clock::today()
+        && !category.isNull()
+        && (chosenCategory(RegTypes::SelectObject).toInt() == 0 || !record.isNull(Student::SCID));
     return verdict;
 }
 
 void Step200Page::Step200edBirthDayPropertiesValidate()
 {
-    const QVariant before = DM.mdStudent.value(QStringLiteral("BirthDay"));
+    const QVariant before = DM.mdStudent.value(Student::BirthDay);
     if (Step200edBirthDay->text().trimmed().isEmpty()) {
-        store("BirthDay", QVariant());
+        store(Student::BirthDay, QVariant());
     } else {
         const QDate date = Step200edBirthDay->date();
         if (!date.isValid()) {
-            refuse(Step200edBirthDay, "BirthDay", QStringLiteral("Неправильно введена дата!"));
+            refuse(Step200edBirthDay, Student::BirthDay,
+                   QStringLiteral("Неправильно введена дата!"));
             return;
         }
         if (date > Clock::today() || date < kEarliestBirthDay) {
-            refuse(Step200edBirthDay, "BirthDay", QStringLiteral("Неправильна дата!"));
+            refuse(Step200edBirthDay, Student::BirthDay, QStringLiteral("Неправильна дата!"));
             return;
         }
         Step200edBirthDay->setDate(date);
-        store("BirthDay", date);
+        store(Student::BirthDay, date);
     }
-    if (DM.mdStudent.value(QStringLiteral("BirthDay")) != before)
+    if (DM.mdStudent.value(Student::BirthDay) != before)
         emit answerChanged();
 }
 
@@ -292,16 +291,17 @@ void Step200Page::Step200edPhonesPropertiesValidate()
 {
     const QString phones = Step200edPhones->text();
     if (!phones.isEmpty() && !PhoneNumbers::isAcceptable(phones)) {
-        refuse(Step200edPhones, "Phones",
+        refuse(Step200edPhones, Student::Phones,
                QStringLiteral("Неправильно введена інформація!\nТелефонний номер не може бути "
                               "менше 5-ти знаків."));
         return;
     }
-    store("Phones", phones.isEmpty() ? QVariant() : QVariant(phones));
+    store(Student::Phones, phones.isEmpty() ? QVariant() : QVariant(phones));
     emit answerChanged();
 }
 
-void Step200Page::Step200edDocTypePropertiesEditValueChanged(const char *field, const QVariant &key)
+void Step200Page::Step200edDocTypePropertiesEditValueChanged(const QString &field,
+                                                             const QVariant &key)
 {
     store(field, key);
     emit answerChanged();
@@ -339,11 +339,12 @@ void Step200Page::Step200edRegTypePropertiesCloseUp()
 void Step200Page::Step200lcbRegTypePropertiesEditValueChanged(const QVariant &category)
 {
     // Choosing the category already chosen changes nothing: the establishment stays.
-    if (category.isNull() || category == DM.mdStudent.value(QStringLiteral("RegType")))
+    if (category.isNull() || category == DM.mdStudent.value(Student::RegType))
         return;
-    store("RegType", category);
-    DM.mdRegTypes.locate(QStringLiteral("RegTypeID"), category);
-    if (chosenCategory("MajorSession").toInt() > 1 && chosenCategory("IsPrison").toInt() == 0)
+    store(Student::RegType, category);
+    DM.mdRegTypes.locate(RegTypes::RegTypeID, category);
+    if (chosenCategory(RegTypes::MajorSession).toInt() > 1
+        && chosenCategory(RegTypes::IsPrison).toInt() == 0)
         InfoDlg(QStringLiteral("Увага!\nВас буде зареєстровано для проходження КАДО під час "
                                "додаткової сесії (04-11 липня 2013 року)"));
     Step200edSCIDPropertiesEditValueChanged(QVariant());
@@ -363,12 +364,12 @@ void Step200Page::Step200btnGetSchoolClick()
     const HeldButton held(*Step200btnGetSchool);
     try {
         const MemTable &record = DM.mdStudent;
-        const QString where = record.isNull(QStringLiteral("TerPlace"))
+        const QString where = record.isNull(Student::TerPlace)
                                   ? DM.unitFilter().region
-                                  : record.value(QStringLiteral("TerPlace")).toString();
+                                  : record.value(Student::TerPlace).toString();
         const QVariant chosen =
-            TfrmSchool::GetSchool(DM, this, record.value(QStringLiteral("SCID")), where,
-                                  chosenCategory("IsPrison").toInt() != 0);
+            TfrmSchool::GetSchool(DM, this, record.value(Student::SCID), where,
+                                  chosenCategory(RegTypes::IsPrison).toInt() != 0);
         Step200edSCIDPropertiesEditValueChanged(chosen);
         if (DM.PrisonEdition != kGeneralEdition && !chosen.isNull())
             DM.TakeInstitutionAddress(chosen);
@@ -381,24 +382,20 @@ void Step200Page::Step200btnGetSchoolClick()
 
 void Step200Page::Step200edSCIDPropertiesEditValueChanged(const QVariant &establishment)
 {
-    store("SCID", establishment);
+    store(Student::SCID, establishment);
     if (establishment.isNull()) {
         Step200mSchool->setText(kNotChosen);
     } else {
         Step200mSchool->setText(withLineBreaks(
-            DM.mdSchools
-                .lookupAnyRow(QStringLiteral("EOID"), establishment, QStringLiteral("FullInfo"))
-                .toString()));
+            DM.mdSchools.lookupAnyRow(Schools::EOID, establishment, Schools::FullInfo).toString()));
     }
     DM.GetRegNum();
     emit answerChanged();
 }
 
-QVariant Step200Page::chosenCategory(const char *field) const
+QVariant Step200Page::chosenCategory(const QString &field) const
 {
-    return DM.mdRegTypes.lookup(QStringLiteral("RegTypeID"),
-                                DM.mdStudent.value(QStringLiteral("RegType")),
-                                QString::fromLatin1(field));
+    return DM.mdRegTypes.lookup(RegTypes::RegTypeID, DM.mdStudent.value(Student::RegType), field);
 }
 
 bool Step200Page::eventFilter(QObject *watched, QEvent *event)
@@ -413,12 +410,12 @@ bool Step200Page::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Step200Page::store(const char *field, const QVariant &value)
+void Step200Page::store(const QString &field, const QVariant &value)
 {
-    DM.mdStudent.setValue(QString::fromLatin1(field), value);
+    DM.mdStudent.setValue(field, value);
 }
 
-void Step200Page::refuse(QLineEdit *editor, const char *field, const QString &message)
+void Step200Page::refuse(QLineEdit *editor, const QString &field, const QString &message)
 {
     refuseText(editor, DM.mdStudent, field, message);
     emit answerChanged();

@@ -51,7 +51,7 @@ private:
     void applyEdition();
     void Step200edBirthDayPropertiesValidate();
     void Step200edPhonesPropertiesValidate();
-    void Step200edDocTypePropertiesEditValueChanged(const char *field, const QVariant &key);
+    void Step200edDocTypePropertiesEditValueChanged(const QString &field, const QVariant &key);
     void Step200RegionPropertiesEditValueChanged(const QVariant &region);
     void Step200edRegTypeEnter();
     void Step200lcbRegTypePropertiesInitPopup();
@@ -59,9 +59,9 @@ private:
     void Step200lcbRegTypePropertiesEditValueChanged(const QVariant &category);
     void Step200btnGetSchoolClick();
     void Step200edSCIDPropertiesEditValueChanged(const QVariant &establishment);
-    QVariant chosenCategory(const char *field) const;
-    void store(const char *field, const QVariant &value);
-    void refuse(QLineEdit *editor, const char *field, const QString &message);
+    QVariant chosenCategory(const QString &field) const;
+    void store(const QString &field, const QVariant &value);
+    void refuse(QLineEdit *editor, const QString &field, const QString &message);
 
     TDM &DM;
 };

@@ -58,7 +58,7 @@ StepVerdict Step210Page::CheckEditorsState()
 {
     DM.GetRegNum();
     const bool general = DM.PrisonEdition == kGeneralEdition;
-    const QVariant streetType = DM.mdStudent.value(QStringLiteral("StreetType"));
+    const QVariant streetType = DM.mdStudent.value(Student::StreetType);
     Step210edStreetName->setEnabled(general && !streetType.isNull() && streetType.toInt() != 0);
     Step210edHouseNum->setEnabled(general && !streetType.isNull());
     Step210edFlatNum->setEnabled(general && !streetType.isNull());
@@ -66,8 +66,8 @@ StepVerdict Step210Page::CheckEditorsState()
     const MemTable &record = DM.mdStudent;
     const bool conditions =
         Step210rbtWithOutConclusion->isChecked()
-        || (Step210rbtHaveConclusion->isChecked() && !record.isNull("ConclusionNum")
-            && !record.isNull("ConclusionDate"));
+        || (Step210rbtHaveConclusion->isChecked() && !record.isNull(Student::ConclusionNum)
+            && !record.isNull(Student::ConclusionDate));
     const bool translation = Step210rbtNoTranslate->isChecked()
                              || (Step210rbtHaveTranslate->isChecked()
                                  && (Step210cbxDocs->isChecked() || Step210cbxSchool->isChecked()));
@@ -79,14 +79,14 @@ StepVerdict Step210Page::CheckEditorsState()
 bool Step210Page::ValidPlaceAddress()
 {
     const MemTable &record = DM.mdStudent;
-    const QVariant streetType = record.value(QStringLiteral("StreetType"));
+    const QVariant streetType = record.value(Student::StreetType);
     const bool houseRequired = DM.PrisonEdition == kGeneralEdition;
     const bool complete =
-        !record.isNull(QStringLiteral("TerPlace"))
-        && trimmed(record.value(QStringLiteral("PostIndex"))).size() == 5 && !streetType.isNull()
+        !record.isNull(Student::TerPlace) && trimmed(record.value(Student::PostIndex)).size() == 5
+        && !streetType.isNull()
         && (streetType.toInt() != 0
-                ? !trimmed(record.value(QStringLiteral("StreetName"))).isEmpty()
-                : (!houseRequired || !trimmed(record.value(QStringLiteral("HouseNum"))).isEmpty()));
+                ? !trimmed(record.value(Student::StreetName)).isEmpty()
+                : (!houseRequired || !trimmed(record.value(Student::HouseNum)).isEmpty()));
     if (complete)
         DM.LocateRegCenter();
     return complete;
@@ -94,26 +94,25 @@ bool Step210Page::ValidPlaceAddress()
 
 QWidget *Step210Page::enter(bool forwardEnabled)
 {
-    const QVariant docType = DM.mdStudent.value(QStringLiteral("DocType"));
-    const QString docName = docType.isNull() ? QString()
-                                             : DM.mdDocTypes
-                                                   .lookup(QStringLiteral("DocTypeID"), docType,
-                                                           QStringLiteral("DocTypeName"))
-                                                   .toString();
+    const QVariant docType = DM.mdStudent.value(Student::DocType);
+    const QString docName =
+        docType.isNull()
+            ? QString()
+            : DM.mdDocTypes.lookup(DocTypes::DocTypeID, docType, DocTypes::DocTypeName).toString();
     Step210cbxDocs->setText(
         docName.isEmpty() ? QStringLiteral("паспорт/свідоцтво про народження/паспортний документ")
                           : docName);
-    const bool haveDoc = DM.mdRegTypes
-                             .lookup(QStringLiteral("RegTypeID"), DM.mdStudent.value("RegType"),
-                                     QStringLiteral("HaveDoc"))
-                             .toInt()
-                         != 0;
+    const bool haveDoc =
+        DM.mdRegTypes
+            .lookup(RegTypes::RegTypeID, DM.mdStudent.value(Student::RegType), RegTypes::HaveDoc)
+            .toInt()
+        != 0;
     Step210cbxSchool->setVisible(haveDoc);
     if (!haveDoc)
         Step210cbxSchool->setChecked(false);
     if (forwardEnabled)
         return nullptr;
-    if (!DM.mdStudent.isNull(QStringLiteral("TerPlace")))
+    if (!DM.mdStudent.isNull(Student::TerPlace))
         return Step210edPostIndex;
     MoveCursorToButton(Step210btnGetAddress);
     return Step210btnGetAddress;
@@ -130,23 +129,21 @@ void Step210Page::showCandidateAddress()
     // The step is not on the screen: its rule runs when it is entered, not for each value.
     const QSignalBlocker quiet(this);
     const MemTable &record = DM.mdStudent;
-    const auto value = [&record](const char *field) {
-        return record.value(QString::fromLatin1(field));
-    };
-    const QString address = placeAddress(value("TerPlace"));
+    const auto value = [&record](const QString &field) { return record.value(field); };
+    const QString address = placeAddress(value(Student::TerPlace));
     Step210mTerAddress->setText(address.isEmpty() ? kNoPlace : address);
-    Step210edPostIndex->setText(value("PostIndex").toString());
-    Step210edStreetType->setKeyValue(value("StreetType"));
-    Step210edStreetName->setText(value("StreetName").toString());
-    Step210edHouseNum->setText(value("HouseNum").toString());
-    Step210edFlatNum->setText(value("FlatNum").toString());
+    Step210edPostIndex->setText(value(Student::PostIndex).toString());
+    Step210edStreetType->setKeyValue(value(Student::StreetType));
+    Step210edStreetName->setText(value(Student::StreetName).toString());
+    Step210edHouseNum->setText(value(Student::HouseNum).toString());
+    Step210edFlatNum->setText(value(Student::FlatNum).toString());
 }
 
 void Step210Page::Step210btnGetAddressClick()
 {
     const HeldButton held(*Step210btnGetAddress);
-    const QVariant place =
-        TfrmAddress::GetAddress(DM, this, DM.mdStudent.value("TerPlace"), DM.unitFilter().region);
+    const QVariant place = TfrmAddress::GetAddress(DM, this, DM.mdStudent.value(Student::TerPlace),
+                                                   DM.unitFilter().region);
     Step210edTerPlacePropertiesEditValueChanged(place);
 }
 
@@ -154,11 +151,11 @@ void Step210Page::Step210edTerPlacePropertiesEditValueChanged(const QVariant &pl
 {
     if (place.isNull()) {
         Step210mTerAddress->setText(kNoPlace);
-        store("TerPlace", QVariant());
+        store(Student::TerPlace, QVariant());
         Step210btnGetAddress->setFocus();
     } else {
         Step210mTerAddress->setText(placeAddress(place));
-        store("TerPlace", place);
+        store(Student::TerPlace, place);
         Step210edPostIndex->setFocus();
     }
     emit answerChanged();
@@ -167,8 +164,7 @@ void Step210Page::Step210edTerPlacePropertiesEditValueChanged(const QVariant &pl
 QString Step210Page::placeAddress(const QVariant &place) const
 {
     // By key, whatever region the territory table is filtered to for the picker's display.
-    return DM.mdKOATUU.lookupAnyRow(QStringLiteral("TerID"), place, QStringLiteral("TerAddress"))
-        .toString();
+    return DM.mdKOATUU.lookupAnyRow(Koatuu::TerID, place, Koatuu::TerAddress).toString();
 }
 
 void Step210Page::Step210edPostIndexPropertiesValidate()
@@ -176,20 +172,20 @@ void Step210Page::Step210edPostIndexPropertiesValidate()
     const QString code = Step210edPostIndex->text();
     // Passing through the empty field with nothing recorded empties nothing. Judging it would
     // trap the keyboard there: the message puts the focus back, and Tab would repeat it.
-    if (code.isEmpty() && DM.mdStudent.isNull(QStringLiteral("PostIndex")))
+    if (code.isEmpty() && DM.mdStudent.isNull(Student::PostIndex))
         return;
     if (code.size() != 5) {
-        refuse(Step210edPostIndex, "PostIndex", QStringLiteral("Невірний поштовий індекс!"));
+        refuse(Step210edPostIndex, Student::PostIndex, QStringLiteral("Невірний поштовий індекс!"));
         return;
     }
-    store("PostIndex", code);
+    store(Student::PostIndex, code);
     emit answerChanged();
 }
 
 void Step210Page::Step210edStreetTypePropertiesEditValueChanged()
 {
     const QVariant type = Step210edStreetType->keyValue();
-    store("StreetType", type);
+    store(Student::StreetType, type);
     if (!type.isNull() && type.toInt() == 0)
         Step210edStreetName->clear(); // no street: no street name
     emit answerChanged();
@@ -204,8 +200,8 @@ void Step210Page::Step210rbtHaveConclusionClick()
           static_cast<QWidget *>(Step210lbOtherDate), static_cast<QWidget *>(Step210edOtherDate)})
         widget->setEnabled(yes);
     // A conclusion belongs to the record only while special conditions are asked for.
-    store("ConclusionNum", QVariant());
-    store("ConclusionDate", QVariant());
+    store(Student::ConclusionNum, QVariant());
+    store(Student::ConclusionDate, QVariant());
     {
         const QSignalBlocker quietNumber(Step210edOtherNum);
         const QSignalBlocker quietDate(Step210edOtherDate);
@@ -215,7 +211,7 @@ void Step210Page::Step210rbtHaveConclusionClick()
     if (yes)
         Step210edOtherNum->setFocus();
     const int umovi = yes ? 9 : 0;
-    store("Umovi", umovi);
+    store(Student::Umovi, umovi);
     DM.LocateUmovi();
     emit answerChanged();
 }
@@ -223,23 +219,24 @@ void Step210Page::Step210rbtHaveConclusionClick()
 void Step210Page::Step210edOtherDatePropertiesValidate()
 {
     if (Step210edOtherDate->text().trimmed().isEmpty()) {
-        store("ConclusionDate", QVariant());
+        store(Student::ConclusionDate, QVariant());
         emit answerChanged();
         return;
     }
     const QDate date = Step210edOtherDate->date();
     if (!date.isValid()) {
-        refuse(Step210edOtherDate, "ConclusionDate", QStringLiteral("Неправильно введена дата!"));
+        refuse(Step210edOtherDate, Student::ConclusionDate,
+               QStringLiteral("Неправильно введена дата!"));
         return;
     }
-    const QDate birthDay = DM.mdStudent.value(QStringLiteral("BirthDay")).toDate();
+    const QDate birthDay = DM.mdStudent.value(Student::BirthDay).toDate();
     // Without a birth date there is no lower bound to check against yet.
     if (date > Clock::today() || (birthDay.isValid() && date < birthDay)) {
-        refuse(Step210edOtherDate, "ConclusionDate", QStringLiteral("Неправильна дата!"));
+        refuse(Step210edOtherDate, Student::ConclusionDate, QStringLiteral("Неправильна дата!"));
         return;
     }
     Step210edOtherDate->setDate(date);
-    store("ConclusionDate", date);
+    store(Student::ConclusionDate, date);
     emit answerChanged();
 }
 
@@ -255,7 +252,7 @@ void Step210Page::Step210cbxDocsClick()
 {
     // The ticks stay on the boxes while "Ні" is chosen; only the record forgets them.
     const int sum = (Step210cbxDocs->isChecked() ? 1 : 0) + (Step210cbxSchool->isChecked() ? 2 : 0);
-    store("Translate", Step210rbtHaveTranslate->isChecked() ? sum : 0);
+    store(Student::Translate, Step210rbtHaveTranslate->isChecked() ? sum : 0);
     emit answerChanged();
 }
 
@@ -266,12 +263,12 @@ void Step210Page::keepPrintable(QLineEdit *editor, int maxCharacters,
                                     [] { ErrorDlg(kUnprintableRemoved); });
 }
 
-void Step210Page::store(const char *field, const QVariant &value)
+void Step210Page::store(const QString &field, const QVariant &value)
 {
-    DM.mdStudent.setValue(QString::fromLatin1(field), value);
+    DM.mdStudent.setValue(field, value);
 }
 
-void Step210Page::refuse(QLineEdit *editor, const char *field, const QString &message)
+void Step210Page::refuse(QLineEdit *editor, const QString &field, const QString &message)
 {
     refuseText(editor, DM.mdStudent, field, message);
     emit answerChanged();

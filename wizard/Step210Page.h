@@ -76,8 +76,8 @@ private:
                        PrintableTextValidator::LetterCase letterCase);
     void Step210rbtHaveTranslateClick();
     void Step210cbxDocsClick();
-    void store(const char *field, const QVariant &value);
-    void refuse(QLineEdit *editor, const char *field, const QString &message);
+    void store(const QString &field, const QVariant &value);
+    void refuse(QLineEdit *editor, const QString &field, const QString &message);
 
     TDM &DM;
 };

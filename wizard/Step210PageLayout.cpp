@@ -87,8 +87,8 @@ void Step210Page::buildAddress()
                                     Step210gbxAddress);
     Step210edPostIndex->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("\\d{0,5}")), Step210edPostIndex));
-    Step210edStreetType = new LookupComboBox(DM.mdStreetTypes, QStringLiteral("StTypeID"),
-                                             QStringLiteral("StTypeName"), Step210gbxAddress);
+    Step210edStreetType = new LookupComboBox(DM.mdStreetTypes, StreetTypes::StTypeID,
+                                             StreetTypes::StTypeName, Step210gbxAddress);
     Step210edStreetType->setObjectName(QStringLiteral("Step210edStreetType"));
     Step210edStreetType->setToolTip(QStringLiteral("Виберіть із списку тип вулиці"));
     Step210edStreetType->setMaxVisibleItems(14);
@@ -122,9 +122,9 @@ void Step210Page::buildAddress()
     EditorCommit::watch(Step210edPostIndex, [this] { Step210edPostIndexPropertiesValidate(); });
     connect(Step210edStreetType, &LookupComboBox::keyValueChanged, this,
             &Step210Page::Step210edStreetTypePropertiesEditValueChanged);
-    const std::pair<QLineEdit *, const char *> typed[] = {{Step210edStreetName, "StreetName"},
-                                                          {Step210edHouseNum, "HouseNum"},
-                                                          {Step210edFlatNum, "FlatNum"}};
+    const std::pair<QLineEdit *, QString> typed[] = {{Step210edStreetName, Student::StreetName},
+                                                     {Step210edHouseNum, Student::HouseNum},
+                                                     {Step210edFlatNum, Student::FlatNum}};
     for (const auto &[editor, field] : typed)
         connect(editor, &QLineEdit::textChanged, this, [this, field = field](const QString &text) {
             store(field, text.isEmpty() ? QVariant() : QVariant(text));
@@ -191,7 +191,7 @@ void Step210Page::buildUmovi()
         });
     connect(Step210edOtherNum, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (Step210rbtHaveConclusion->isChecked())
-            store("ConclusionNum", text.trimmed().isEmpty() ? QVariant() : QVariant(text));
+            store(Student::ConclusionNum, text.trimmed().isEmpty() ? QVariant() : QVariant(text));
         emit answerChanged();
     });
     EditorCommit::watch(Step210edOtherDate, [this] { Step210edOtherDatePropertiesValidate(); });

@@ -83,8 +83,7 @@ Step230Page::Step230Page(TDM &dm, QWidget *parent)
         row.box->setGeometry(45, y, 320, 22);
         MemTable &languages =
             subject.languages == Subject::LiteratureLanguages ? DM.mdLangsLitW : DM.mdLangs;
-        row.list = new LookupComboBox(languages, QStringLiteral("LangID"),
-                                      QStringLiteral("LangName"), this);
+        row.list = new LookupComboBox(languages, Langs::LangID, Langs::LangName, this);
         row.list->setObjectName(QStringLiteral("Step230lcb") + twoDigits(subject.subjId));
         row.list->setProperty("tag", subject.subjId);
         // The row has no label of its own. On Linux Qt reads a drop-down list's name as its
@@ -156,8 +155,8 @@ QWidget *Step230Page::enter(bool forwardEnabled)
 void Step230Page::Step230cbx01Click(const Row &row)
 {
     const bool ticked = row.box->isChecked();
-    if (DM.mdSubjects.locate(QStringLiteral("SubjID"), row.subjId)) {
-        const bool canSelect = DM.mdSubjects.value(QStringLiteral("CanSelectLang")).toInt() != 0;
+    if (DM.mdSubjects.locate(Subjects::SubjID, row.subjId)) {
+        const bool canSelect = DM.mdSubjects.value(Subjects::CanSelectLang).toInt() != 0;
         row.list->setEnabled(canSelect && ticked);
         row.list->setKeyValue(ticked && row.list->isEnabled() ? QVariant(DM.DefaultSubjLang)
                                                               : QVariant());
@@ -165,7 +164,7 @@ void Step230Page::Step230cbx01Click(const Row &row)
         // has none. Subjects without a list keep language 0.
         if (row.list->isEnabled() || !ticked)
             Step230lcb01PropertiesEditValueChanged(row);
-        storeSubject(row.subjId, "Checked", ticked ? 1 : 0);
+        storeSubject(row.subjId, Subjects::Checked, ticked ? 1 : 0);
         QFont font = row.box->font();
         font.setBold(ticked);
         row.box->setFont(font);
@@ -177,17 +176,17 @@ void Step230Page::Step230cbx01Click(const Row &row)
 void Step230Page::Step230lcb01PropertiesEditValueChanged(const Row &row)
 {
     const QVariant language = row.list->keyValue();
-    storeSubject(row.subjId, "LangID", language.isNull() ? 0 : language.toInt());
+    storeSubject(row.subjId, Subjects::LangID, language.isNull() ? 0 : language.toInt());
     DM.GetRegNum();
 }
 
-void Step230Page::storeSubject(int subjId, const char *field, const QVariant &value)
+void Step230Page::storeSubject(int subjId, const QString &field, const QVariant &value)
 {
     MemTable &subjects = DM.mdSubjects;
-    if (!subjects.locate(QStringLiteral("SubjID"), subjId))
+    if (!subjects.locate(Subjects::SubjID, subjId))
         return;
     subjects.edit();
-    subjects.setValue(QString::fromLatin1(field), value);
+    subjects.setValue(field, value);
     subjects.post();
 }
 
@@ -219,19 +218,20 @@ int Step230Page::countChecked(bool foreignOnly) const
 {
     // The walk leaves the table on the row it stood on, and its views are told nothing.
     MemTable &subjects = DM.mdSubjects;
-    const QVariant current = subjects.isEmpty() ? QVariant() : subjects.value("SubjID");
+    const QVariant current = subjects.isEmpty() ? QVariant() : subjects.value(Subjects::SubjID);
     subjects.disableControls();
     int count = 0;
     try {
         for (subjects.first(); !subjects.eof(); subjects.next())
-            count += subjects.value(QStringLiteral("Checked")).toInt() != 0
-                     && (!foreignOnly || isForeignLanguage(subjects.value("SubjID").toInt()));
+            count +=
+                subjects.value(Subjects::Checked).toInt() != 0
+                && (!foreignOnly || isForeignLanguage(subjects.value(Subjects::SubjID).toInt()));
     } catch (...) {
-        subjects.locate(QStringLiteral("SubjID"), current);
+        subjects.locate(Subjects::SubjID, current);
         subjects.enableControls();
         throw;
     }
-    subjects.locate(QStringLiteral("SubjID"), current);
+    subjects.locate(Subjects::SubjID, current);
     subjects.enableControls();
     return count;
 }

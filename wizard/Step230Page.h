@@ -36,7 +36,7 @@ private:
 
     void Step230cbx01Click(const Row &row);
     void Step230lcb01PropertiesEditValueChanged(const Row &row);
-    void storeSubject(int subjId, const char *field, const QVariant &value);
+    void storeSubject(int subjId, const QString &field, const QVariant &value);
     void applyLimits();
     int countChecked(bool foreignOnly) const;
 

@@ -32,15 +32,16 @@ QWidget *Step310Page::enter(bool)
 void Step310Page::FillStep310Sheet()
 {
     Step310reInfo->reload();
-    const auto text = [](MemTable &table, const char *field) {
-        return table.value(QString::fromLatin1(field)).toString();
+    const auto text = [](MemTable &table, const QString &field) {
+        return table.value(field).toString();
     };
-    ReplaceSheetText(QStringLiteral("@@RegNum"), text(DM.mdStudent, "RegNum"));
-    for (const char *field : {"RCNameR", "PlaceAddress", "TerAddress", "PostIndex"})
-        ReplaceSheetText(QStringLiteral("@@") + QLatin1String(field), text(DM.mdRegCenters, field));
+    ReplaceSheetText(QStringLiteral("@@RegNum"), text(DM.mdStudent, Student::RegNum));
+    for (const QString &field : {RegCenters::RCNameR, RegCenters::PlaceAddress,
+                                 RegCenters::TerAddress, RegCenters::PostIndex})
+        ReplaceSheetText(QStringLiteral("@@") + field, text(DM.mdRegCenters, field));
     int used = 0;
     for (int line = 1; line <= kSheetLines; ++line) {
-        const QString field = QStringLiteral("name%1").arg(line);
+        const QString field = Other::name(line);
         const QString name = DM.mdOther.value(field).toString();
         if (name.isEmpty()) {
             RemoveSheetLine(QStringLiteral("@@") + field);

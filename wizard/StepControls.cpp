@@ -34,13 +34,13 @@ QLabel *makeFieldLabel(const QString &text, QWidget *buddy, QWidget *parent)
     return label;
 }
 
-void refuseText(QLineEdit *editor, MemTable &record, const char *field, const QString &message)
+void refuseText(QLineEdit *editor, MemTable &record, const QString &field, const QString &message)
 {
     {
         const QSignalBlocker quiet(editor);
         editor->clear();
     }
-    record.setValue(QString::fromLatin1(field), QVariant());
+    record.setValue(field, QVariant());
     ErrorDlg(message);
     if (editor->isVisible() && editor->isEnabled())
         editor->setFocus();

@@ -22,4 +22,4 @@ QLabel *makeFieldLabel(const QString &text, QWidget *buddy, QWidget *parent);
 
 // A refused text: only its own field is emptied, in the editor and in the record, the message
 // is shown, and the keyboard returns to the editor; the rest of the record stays as it was.
-void refuseText(QLineEdit *editor, MemTable &record, const char *field, const QString &message);
+void refuseText(QLineEdit *editor, MemTable &record, const QString &field, const QString &message);

@@ -1,5 +1,6 @@
 #include "wizard/StepList.h"
 
+#include "data/TableFields.h"
 #include "platform/TableListModel.h"
 #include "platform/widgets/RowsAccessible.h"
 
@@ -25,13 +26,13 @@ public:
                const QModelIndex &index) const override
     {
         MemTable &process = m_model.table();
-        const int tag = index.siblingAtColumn(m_model.fieldColumn("PageTag")).data().toInt();
-        const int currentTag = process.value(QStringLiteral("PageTag")).toInt();
+        const int tag = index.siblingAtColumn(m_model.fieldColumn(Process::PageTag)).data().toInt();
+        const int currentTag = process.value(Process::PageTag).toInt();
         const bool current = tag == currentTag;
         if (current)
             p->fillRect(option.rect, kCurrentBack);
 
-        if (index.column() == m_model.fieldColumn("ImageIdx")) {
+        if (index.column() == m_model.fieldColumn(Process::ImageIdx)) {
             const QPixmap icon = m_list.iconOf(
                 index.data().toInt(), StepList::viewProcessImageIdxGetProperties(tag, currentTag));
             p->drawPixmap(option.rect.center() - icon.rect().center(), icon);
@@ -80,8 +81,8 @@ StepList::StepList(TableListModel &dsProcess, QWidget *parent)
 
     for (int column = 0; column < dsProcess.columnCount(); ++column)
         setColumnHidden(column, true);
-    const int icon = dsProcess.fieldColumn(QStringLiteral("ImageIdx"));
-    const int name = dsProcess.fieldColumn(QStringLiteral("PageName"));
+    const int icon = dsProcess.fieldColumn(Process::ImageIdx);
+    const int name = dsProcess.fieldColumn(Process::PageName);
     setColumnHidden(icon, false);
     setColumnHidden(name, false);
     horizontalHeader()->moveSection(horizontalHeader()->visualIndex(icon), 0);
@@ -91,12 +92,11 @@ StepList::StepList(TableListModel &dsProcess, QWidget *parent)
 
     // A screen reader reads the step names, with the step the wizard stands on marked; the
     // other columns hold keys and the steps' raw texts.
-    const int tag = dsProcess.fieldColumn(QStringLiteral("PageTag"));
-    RowsAccessible::expose(this, name, QAccessible::List,
-                           [&dsProcess, tag](const QModelIndex &row) {
-                               return row.siblingAtColumn(tag).data()
-                                      == dsProcess.table().value(QStringLiteral("PageTag"));
-                           });
+    const int tag = dsProcess.fieldColumn(Process::PageTag);
+    RowsAccessible::expose(
+        this, name, QAccessible::List, [&dsProcess, tag](const QModelIndex &row) {
+            return row.siblingAtColumn(tag).data() == dsProcess.table().value(Process::PageTag);
+        });
 }
 
 StepIcons::Set StepList::viewProcessImageIdxGetProperties(int rowTag, int currentTag)
@@ -114,7 +114,7 @@ void StepList::rebuildIconMapping(MemTable &process)
     setUpdatesEnabled(false);
     try {
         for (process.first(); !process.eof(); process.next()) {
-            const int idx = process.value(QStringLiteral("ImageIdx")).toInt();
+            const int idx = process.value(Process::ImageIdx).toInt();
             m_icons.insert(idx, {StepIcons::icon(idx, StepIcons::Set::Normal),
                                  StepIcons::icon(idx, StepIcons::Set::Big),
                                  StepIcons::icon(idx, StepIcons::Set::Disabled)});

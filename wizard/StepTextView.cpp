@@ -1,5 +1,6 @@
 #include "wizard/StepTextView.h"
 
+#include "data/TableFields.h"
 #include "platform/MemTable.h"
 
 StepTextView::StepTextView(MemTable &process, bool scrollable, QWidget *parent)
@@ -24,16 +25,16 @@ StepTextView::StepTextView(MemTable &process, bool scrollable, QWidget *parent)
 
 QVariant StepTextView::currentStep() const
 {
-    return m_process.isActive() && !m_process.isEmpty() ? m_process.value(QStringLiteral("PageTag"))
+    return m_process.isActive() && !m_process.isEmpty() ? m_process.value(Process::PageTag)
                                                         : QVariant();
 }
 
 void StepTextView::reload()
 {
     m_loadedStep = currentStep();
-    setHtml(QString::fromUtf8(m_process.value(QStringLiteral("RTF")).toByteArray()));
+    setHtml(QString::fromUtf8(m_process.value(Process::RTF).toByteArray()));
     // A screen reader announces the text under the name of the step it belongs to.
-    setAccessibleName(m_process.value(QStringLiteral("PageName")).toString());
+    setAccessibleName(m_process.value(Process::PageName).toString());
     document()->setDocumentMargin(10);
 }
 

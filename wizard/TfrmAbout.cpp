@@ -155,7 +155,7 @@ void TfrmAbout::FormCreate()
 
 void TfrmAbout::showRegCenter()
 {
-    hlRegCenter->setText(DM.mdRegCenters.value(QStringLiteral("WebSite")).toString());
+    hlRegCenter->setText(DM.mdRegCenters.value(RegCenters::WebSite).toString());
 }
 
 void TfrmAbout::hlPortalEnter()

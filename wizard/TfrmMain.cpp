@@ -143,7 +143,7 @@ void TfrmMain::buildPages(QWidget *gbxData)
     pcSteps->setGeometry(gbxData->rect());
     const StepContext context{DM, m_reports};
     const MemTable &process = DM.mdProcess;
-    const int tagField = process.requireField(QStringLiteral("PageTag"));
+    const int tagField = process.requireField(Process::PageTag);
     for (int row = 0; row < process.recordCount(); ++row) {
         const int tag = process.valueAt(row, tagField).toInt();
         addPage(tag, makeStepPage(tag, context));
@@ -238,7 +238,7 @@ void TfrmMain::NavigateButtonClick(int direction)
         target = FPrevPage ? FPrevPage : m_steps.value(current - 1).page;
     if (!target)
         return;
-    DM.mdProcess.locate(QStringLiteral("PageTag"), m_steps.at(pcSteps->indexOf(target)).tag);
+    DM.mdProcess.locate(Process::PageTag, m_steps.at(pcSteps->indexOf(target)).tag);
     pcLeftSide->grdProcess->viewport()->update();
     activatePage(target);
 }

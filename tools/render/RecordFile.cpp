@@ -22,11 +22,11 @@ void chooseSubjects(TDM &dm, const QJsonArray &subjects)
         const QJsonArray pair = entry.toArray();
         if (pair.size() != 2)
             fail(QStringLiteral("every subject is [SubjID, LangID]"));
-        if (!dm.mdSubjects.locate(QStringLiteral("SubjID"), pair[0].toInt()))
+        if (!dm.mdSubjects.locate(Subjects::SubjID, pair[0].toInt()))
             fail(QStringLiteral("no subject %1").arg(pair[0].toInt()));
         dm.mdSubjects.edit();
-        dm.mdSubjects.setValue(QStringLiteral("Checked"), 1);
-        dm.mdSubjects.setValue(QStringLiteral("LangID"), pair[1].toInt());
+        dm.mdSubjects.setValue(Subjects::Checked, 1);
+        dm.mdSubjects.setValue(Subjects::LangID, pair[1].toInt());
         dm.mdSubjects.post();
     }
 }
@@ -58,7 +58,7 @@ void applyRecord(TDM &dm, const QJsonObject &record)
             fail(QStringLiteral("unknown field ") + it.key());
     }
     // A record without a number gets one as the data-entry steps would issue it.
-    if (!record.contains(QLatin1String("RegNum")))
+    if (!record.contains(Student::RegNum))
         dm.GetRegNum();
     dm.PrepareRegCard();
     dm.GetOpys();
