@@ -4,6 +4,7 @@
 #include "platform/FontSubstitutes.h"
 #include "platform/PrintService.h"
 #include "platform/PrinterRule.h"
+#include "platform/widgets/HeldEnterActsOnce.h"
 #include "ui/HintSettings.h"
 #include "ui/TfrmDoalog.h"
 #include "ui/TfrmStart.h"
@@ -37,6 +38,7 @@ int run(QApplication &app)
     installFontSubstitutes();
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     applyHintSettings(app);
+    app.installEventFilter(new HeldEnterActsOnce(&app));
     installX11WaitWindowWhenAvailable();
 
     TDM DM;

@@ -13,10 +13,21 @@ class TableListModel final : public QAbstractTableModel {
     Q_OBJECT
 
 public:
+    // The value of the detail field, in a list of one field.
+    static constexpr int DetailRole = Qt::UserRole + 1;
+
     explicit TableListModel(MemTable &table, QObject *parent = nullptr);
+    // A list of one field, as a drop-down shows it: a screen reader counts its rows, not rows
+    // times fields.
+    TableListModel(MemTable &table, const QString &shownField, QObject *parent = nullptr);
+    // In a list of one field, DetailRole answers this field's value.
+    void setDetailField(const QString &fieldName);
 
     MemTable &table() const { return *m_table; }
-    int fieldColumn(const QString &fieldName) const { return m_table->fieldIndex(fieldName); }
+    // -1 when the field is not a column of the model.
+    int fieldColumn(const QString &fieldName) const;
+    // Any field of a visible row, shown or not.
+    QVariant fieldValue(int row, const QString &fieldName) const;
     // The first row whose field holds the value, as a lookup list finds its key; -1 when none.
     int rowOf(const QString &fieldName, const QVariant &value) const;
 
@@ -29,7 +40,10 @@ public:
 private:
     void onValueChanged(int visibleRow, int field);
     void onCurrentChanged();
+    int fieldOf(int column) const { return m_shownField < 0 ? column : m_shownField; }
 
     QPointer<MemTable> m_table;
     int m_rows = 0;
+    int m_shownField = -1; // every field is a column while -1
+    int m_detailField = -1;
 };

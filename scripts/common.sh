@@ -11,7 +11,7 @@ KADO_PACKAGES=(
     fonts-liberation fonts-dejavu-core fonts-dejavu-extra fonts-wine
     libzbar-dev zbar-tools poppler-utils qpdf
     cups cups-client printer-driver-cups-pdf
-    xvfb xauth x11-xkb-utils openbox
+    xvfb xauth x11-xkb-utils openbox weston qt6-wayland
     dbus-daemon at-spi2-core python3-pyatspi imagemagick
     clang libclang-rt-14-dev clang-format
     dpkg-dev file lintian desktop-file-utils appstream xdotool

@@ -1,6 +1,7 @@
 #include "ui/TfrmDoalog.h"
 
 #include "platform/widgets/AccessibleRole.h"
+#include "platform/widgets/WindowDragger.h"
 #include "ui/MessagePictures.h"
 
 #include <QApplication>
@@ -68,6 +69,9 @@ TfrmDoalog::TfrmDoalog(const QString &text, Kind kind, QWidget *owner)
     AccessibleRole::set(this, QAccessible::AlertMessage);
     setAccessibleName(QString::fromUtf8(lookOf(kind).title));
     setAccessibleDescription(text);
+    // Pressing anywhere but on a button drags the borderless box; on Wayland only the
+    // compositor may move a window, so the dragger asks it to.
+    (new WindowDragger(*this))->attach(this);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSize(8);
     setFont(font);
@@ -180,23 +184,6 @@ void TfrmDoalog::closeEvent(QCloseEvent *event)
 {
     event->accept();
     done(ResultClosed);
-}
-
-void TfrmDoalog::mousePressEvent(QMouseEvent *event)
-{
-    m_dragging = true;
-    ptDiscord = event->globalPosition().toPoint() - frameGeometry().topLeft();
-}
-
-void TfrmDoalog::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_dragging)
-        move(event->globalPosition().toPoint() - ptDiscord);
-}
-
-void TfrmDoalog::mouseReleaseEvent(QMouseEvent *)
-{
-    m_dragging = false;
 }
 
 int InfoDlg(const QString &text)

@@ -44,17 +44,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QPushButton *makeButton(const QString &caption, QRect geometry, int result);
 
     Kind m_kind;
     QColor m_kindColour;
-    QPoint ptDiscord;
-    bool m_dragging = false;
 };
 
 int InfoDlg(const QString &text);

@@ -10,12 +10,11 @@
 LookupComboBox::LookupComboBox(MemTable &table, const QString &keyField, const QString &listField,
                                QWidget *parent)
     : QComboBox(parent)
-    , m_rows(new TableListModel(table, this))
+    , m_rows(new TableListModel(table, listField, this))
     , m_keyField(keyField)
 {
     setModel(m_rows);
     view()->installEventFilter(this);
-    setModelColumn(m_rows->fieldColumn(listField));
     setEditable(false);
     setStyle(listBelowStyle());
     setCurrentIndex(-1);
@@ -36,7 +35,7 @@ QVariant LookupComboBox::keyValue() const
     const int row = currentIndex();
     if (row < 0)
         return {};
-    return m_rows->data(m_rows->index(row, m_rows->fieldColumn(m_keyField)));
+    return m_rows->fieldValue(row, m_keyField);
 }
 
 void LookupComboBox::setKeyValue(const QVariant &key)
@@ -69,9 +68,8 @@ void LookupComboBox::showSecondLine(const QString &field, int height)
     list->setUniformItemSizes(false);
     setView(list);
     list->installEventFilter(this);
-    // A new view starts on the model's first column; the list shows the combo box's own.
-    list->setModelColumn(modelColumn());
-    list->setItemDelegate(new TwoLineItemDelegate(m_rows->fieldColumn(field), list));
+    m_rows->setDetailField(field);
+    list->setItemDelegate(new TwoLineItemDelegate(TableListModel::DetailRole, list));
     m_popupHeight = height;
 }
 

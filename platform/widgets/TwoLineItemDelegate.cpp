@@ -18,15 +18,15 @@ QFont smaller(const QFont &font)
 
 } // namespace
 
-TwoLineItemDelegate::TwoLineItemDelegate(int secondColumn, QAbstractItemView *view)
+TwoLineItemDelegate::TwoLineItemDelegate(int secondLineRole, QAbstractItemView *view)
     : QStyledItemDelegate(view)
-    , m_secondColumn(secondColumn)
+    , m_secondLineRole(secondLineRole)
     , m_view(view)
 {}
 
 QString TwoLineItemDelegate::secondLine(const QModelIndex &index) const
 {
-    return index.sibling(index.row(), m_secondColumn).data().toString();
+    return index.data(m_secondLineRole).toString();
 }
 
 int TwoLineItemDelegate::textWidth(const QStyleOptionViewItem &option) const

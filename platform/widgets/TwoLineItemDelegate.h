@@ -4,13 +4,13 @@
 
 class QAbstractItemView;
 
-// A list row in two parts: the row's own text, and under it, in grey, the text of another
-// column of the same row; both wrap to the list's width, so the row is as high as they need.
+// A list row in two parts: the row's own text, and under it, in grey, the text the row gives
+// for another role; both wrap to the list's width, so the row is as high as they need.
 class TwoLineItemDelegate final : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    TwoLineItemDelegate(int secondColumn, QAbstractItemView *view);
+    TwoLineItemDelegate(int secondLineRole, QAbstractItemView *view);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
@@ -24,6 +24,6 @@ private:
     QString secondLine(const QModelIndex &index) const;
     int textWidth(const QStyleOptionViewItem &option) const;
 
-    const int m_secondColumn;
+    const int m_secondLineRole;
     QAbstractItemView *m_view;
 };

@@ -199,6 +199,19 @@ def key(keysym_name):
     time.sleep(0.05)
 
 
+# The X server's key codes of the keys a walk holds down (its default keyboard map).
+KEYCODES = {"Tab": 23, "Return": 36}
+
+
+def hold(name, seconds=0.15):
+    """One key pressed, held as a person's finger holds it, and released: a program that reacts
+    to the press meets the release later, not in the same moment."""
+    pyatspi.Registry.generateKeyboardEvent(KEYCODES[name], None, pyatspi.KEY_PRESS)
+    time.sleep(seconds)
+    pyatspi.Registry.generateKeyboardEvent(KEYCODES[name], None, pyatspi.KEY_RELEASE)
+    time.sleep(0.05)
+
+
 CONTROL_MASK = 1 << 2
 
 

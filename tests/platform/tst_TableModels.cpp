@@ -57,6 +57,31 @@ private slots:
         QCOMPARE(model.rowCount(), 4);
     }
 
+    void oneFieldListShowsThatFieldAndItsDetail()
+    {
+        auto t = makeTerritories();
+        TableListModel model(*t, "TerName");
+        model.setDetailField("TerID");
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model.columnCount(), 1);
+        QCOMPARE(model.fieldColumn("TerName"), 0);
+        QCOMPARE(model.fieldColumn("TerID"), -1);
+        QCOMPARE(model.index(1, 0).data().toString(), QString("м.Сімферополь"));
+        QCOMPARE(model.index(1, 0).data(TableListModel::DetailRole).toString(),
+                 QString("0110100000"));
+        QCOMPARE(model.fieldValue(1, "ParentID").toString(), QString("0100000000"));
+
+        t->moveTo(3);
+        t->edit();
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        t->setValue("ParentID", "0500000000"); // neither shown nor the detail
+        QVERIFY(changed.isEmpty());
+        t->setValue("TerName", "с.Айвове!");
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().first().value<QModelIndex>(), model.index(3, 0));
+    }
+
     void treeModelBuildsKeyParentTree()
     {
         auto t = makeTerritories();

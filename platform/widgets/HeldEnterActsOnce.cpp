@@ -1,0 +1,13 @@
+#include "platform/widgets/HeldEnterActsOnce.h"
+
+#include <QKeyEvent>
+
+bool HeldEnterActsOnce::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->isAutoRepeat() && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
+            return true;
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,75 @@
+#include "platform/widgets/LookupComboBox.h"
+
+#include "platform/MemTable.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QTest>
+
+// What a screen reader is told of a drop-down: as many items as the list has rows, and the row
+// the closed list shows as its value.
+class tst_LookupComboBox : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MemTable> categories()
+    {
+        auto table = std::make_unique<MemTable>(
+            "categories", QVector<FieldDef>{{"ID", FieldType::Integer, 0},
+                                            {"Name", FieldType::String, 50},
+                                            {"Short", FieldType::String, 20},
+                                            {"Desc", FieldType::String, 100}});
+        table->setContentLoader([](const MemTable &) {
+            return QVector<MemTable::Row>{{101, "Випускник", "вип.", "цього року"},
+                                          {102, "Учень", "уч.", "училища"},
+                                          {109, "Інший", "ін.", "попередніх років"}};
+        });
+        table->open();
+        return table;
+    }
+
+private slots:
+    void initTestCase() { QAccessible::setActive(true); }
+
+    void theOpenListCountsRowsNotFields_data()
+    {
+        QTest::addColumn<bool>("twoLines");
+        QTest::newRow("one line") << false;
+        QTest::newRow("with a second line") << true;
+    }
+
+    void theOpenListCountsRowsNotFields()
+    {
+        QFETCH(bool, twoLines);
+        auto table = categories();
+        LookupComboBox combo(*table, "ID", "Name");
+        if (twoLines)
+            combo.showSecondLine("Desc", 200);
+        combo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&combo));
+        combo.setFocus();
+        QTest::keyClick(&combo, Qt::Key_F4);
+        QTRY_VERIFY(combo.view()->isVisible());
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(combo.view());
+        QVERIFY(list);
+        QCOMPARE(list->childCount(), 3);
+        QCOMPARE(list->child(2)->text(QAccessible::Name), QString("Інший"));
+        QTest::keyClick(combo.view(), Qt::Key_Escape);
+    }
+
+    void theClosedListTellsItsRowAsValue()
+    {
+        auto table = categories();
+        LookupComboBox combo(*table, "ID", "Name");
+        combo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&combo));
+        combo.setFocus();
+        combo.setKeyValue(101);
+        QTest::keyClick(&combo, Qt::Key_Down);
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(&combo);
+        QCOMPARE(box->text(QAccessible::Value), QString("Учень"));
+        QCOMPARE(combo.keyValue(), QVariant(102));
+    }
+};
+
+QTEST_MAIN(tst_LookupComboBox)
+#include "tst_LookupComboBox.moc"
