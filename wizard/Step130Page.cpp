@@ -25,6 +25,7 @@ Step130Page::Step130Page(TDM &dm, QWidget *parent)
     Step130rbtNo =
         makeRadio(QStringLiteral("Ні"), "Step130rbtNo", serifFont(19, true), this, {77, 357});
     // The state, not a click: a screen reader or a program sets it without clicking.
+    questionGroup(Step130lbOPDAccept, {Step130rbtYes, Step130rbtNo});
     for (QRadioButton *button : {Step130rbtYes, Step130rbtNo})
         connect(button, &QRadioButton::toggled, this, &Step130Page::answerChanged);
 }

@@ -66,7 +66,10 @@ Step150Page::Step150Page(TDM &dm, QWidget *parent)
     Step150lbUaDocYesInfo->hide();
     Step150lbUaDocNoInfo->hide();
 
-    Step150rbtIsUaNo->raise(); // its lower edge touches the panel's frame
+    // The first group is made after the panel, so it lies above it: the lower edge of "Ні"
+    // touches the panel's frame.
+    questionGroup(Step150lbIsUa, {Step150rbtIsUaYes, Step150rbtIsUaNo});
+    questionGroup(Step150lbUaDoc, {Step150rbtUaDocYes, Step150rbtUaDocNo});
     // Qt's automatic exclusivity would also reach into the panel, so each pair gets its group.
     for (auto pair : {std::pair{Step150rbtIsUaYes, Step150rbtIsUaNo},
                       std::pair{Step150rbtUaDocYes, Step150rbtUaDocNo}}) {

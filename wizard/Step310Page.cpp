@@ -16,17 +16,16 @@ constexpr int kSheetLines = 6;
 } // namespace
 
 Step310Page::Step310Page(TDM &dm, QWidget *parent)
-    : StepPage(parent)
+    : TextStepPage(dm, parent)
     , DM(dm)
 {
-    Step310reInfo = new StepTextView(DM.mdProcess, false, this);
-    Step310reInfo->setGeometry(0, 0, 610, 448);
+    Step310reInfo = textView();
 }
 
-QWidget *Step310Page::enter(bool)
+QWidget *Step310Page::enter(bool forwardEnabled)
 {
     FillStep310Sheet();
-    return nullptr;
+    return TextStepPage::enter(forwardEnabled);
 }
 
 void Step310Page::FillStep310Sheet()

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "wizard/StepPage.h"
+#include "wizard/TextStepPage.h"
 
 class StepTextView;
 class TDM;
 
 // Step 310: the send sheet, the step's text with the record's number, the regional centre's
 // address and the documents to send filled in.
-class Step310Page final : public StepPage {
+class Step310Page final : public TextStepPage {
     Q_OBJECT
 
 public:

@@ -1,6 +1,7 @@
 #include "wizard/StepControls.h"
 
 #include "platform/MemTable.h"
+#include "platform/widgets/AccessibleRole.h"
 #include "ui/TfrmDoalog.h"
 
 #include <QLabel>
@@ -24,6 +25,26 @@ QRadioButton *makeRadio(const QString &caption, const char *objectName, const QF
     button->adjustSize();
     button->move(at);
     return button;
+}
+
+QWidget *questionGroup(QLabel *question, const QList<QWidget *> &answers)
+{
+    QWidget *page = question->parentWidget();
+    QRect area = question->geometry();
+    for (const QWidget *answer : answers)
+        area |= answer->geometry();
+    auto *group = new QWidget(page);
+    group->setGeometry(area);
+    AccessibleRole::set(group, QAccessible::Grouping);
+    group->setAccessibleName(question->text());
+    for (QWidget *member : QList<QWidget *>{question} + answers) {
+        const QPoint at = member->pos() - area.topLeft();
+        const bool hidden = member->isHidden();
+        member->setParent(group);
+        member->move(at);
+        member->setHidden(hidden);
+    }
+    return group;
 }
 
 QLabel *makeFieldLabel(const QString &text, QWidget *buddy, QWidget *parent)

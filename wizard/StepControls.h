@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QPoint>
 
 class MemTable;
@@ -15,6 +16,11 @@ QFont serifFont(int pixelSize, bool bold);
 // A radio button of a step page, sized to its caption and placed where the page wants it.
 QRadioButton *makeRadio(const QString &caption, const char *objectName, const QFont &font,
                         QWidget *parent, QPoint at);
+
+// Gathers a question and its answers into one group named by the question, where they stand on
+// the page: a screen reader entering the answers reads the question first ("Так" alone tells
+// nothing). The group is no larger than what it holds and draws nothing.
+QWidget *questionGroup(QLabel *question, const QList<QWidget *> &answers);
 
 // A wrapped caption that names the editor it describes (its buddy), for the keyboard and for
 // assistive technology.

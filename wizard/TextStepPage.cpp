@@ -3,9 +3,29 @@
 #include "data/TDM.h"
 #include "wizard/StepTextView.h"
 
+#include <QKeyEvent>
+
 TextStepPage::TextStepPage(TDM &dm, QWidget *parent)
     : StepPage(parent)
+    , m_text(new StepTextView(dm.mdProcess, true, this))
 {
-    auto *text = new StepTextView(dm.mdProcess, false, this);
-    text->setGeometry(0, 0, 610, 448);
+    m_text->setGeometry(0, 0, 610, 448);
+    m_text->installEventFilter(this);
+}
+
+QWidget *TextStepPage::enter(bool)
+{
+    return m_text;
+}
+
+bool TextStepPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_text && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            emit completed();
+            return true;
+        }
+    }
+    return StepPage::eventFilter(watched, event);
 }

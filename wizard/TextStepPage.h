@@ -4,10 +4,22 @@
 
 class TDM;
 
-// A step that only shows its text from the step list; the way forward is open.
+class StepTextView;
+
+// A step that only shows its text from the step list; the way forward is open. The keyboard
+// starts in the text, which scrolls when it is longer than the page; Enter there leads on.
 class TextStepPage : public StepPage {
     Q_OBJECT
 
 public:
     explicit TextStepPage(TDM &dm, QWidget *parent = nullptr);
+
+    QWidget *enter(bool forwardEnabled) override;
+
+protected:
+    StepTextView *textView() const { return m_text; }
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    StepTextView *m_text;
 };

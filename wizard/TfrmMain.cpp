@@ -144,15 +144,20 @@ void TfrmMain::buildPages(QWidget *gbxData)
     const StepContext context{DM, m_reports};
     const MemTable &process = DM.mdProcess;
     const int tagField = process.requireField(Process::PageTag);
+    const int nameField = process.requireField(Process::PageName);
     for (int row = 0; row < process.recordCount(); ++row) {
         const int tag = process.valueAt(row, tagField).toInt();
-        addPage(tag, makeStepPage(tag, context));
+        addPage(tag, process.valueAt(row, nameField).toString(), makeStepPage(tag, context));
     }
 }
 
-void TfrmMain::addPage(int tag, StepPage *page)
+void TfrmMain::addPage(int tag, const QString &name, StepPage *page)
 {
     page->setObjectName(QStringLiteral("tsStep%1").arg(tag));
+    // The keyboard starts inside the step it enters, so a screen reader announces the step by
+    // this name before the control.
+    AccessibleRole::set(page, QAccessible::Grouping);
+    page->setAccessibleName(name);
     m_dragger->attach(page);
     pcSteps->addWidget(page);
     m_steps.append({tag, page});

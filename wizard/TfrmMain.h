@@ -61,7 +61,7 @@ private:
     void buildButtonBar(QWidget *gbxButtons);
     void buildSidePanel(QWidget *gbxVisio);
     void buildPages(QWidget *gbxData);
-    void addPage(int tag, StepPage *page);
+    void addPage(int tag, const QString &name, StepPage *page);
     void activatePage(StepPage *page);
     void keepFocusInSight(QWidget *page);
     // Asks the page's rule again and applies its verdict, when the page is the active one.

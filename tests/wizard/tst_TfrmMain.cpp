@@ -229,23 +229,33 @@ private slots:
             QVERIFY(w.frm->focusWidget() != w.frm->btnForward);
     }
 
-    void enterPressesTheFocusedButton_data()
+    void enterLeadsOnFromTheTextAndTheButton_data()
     {
         QTest::addColumn<int>("key");
         QTest::newRow("Return") << int(Qt::Key_Return);
         QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter);
     }
 
-    // Entering a step puts the focus on its forward button; Enter presses it.
-    void enterPressesTheFocusedButton()
+    // Entering a step of text puts the keyboard in its text, where Enter leads on; on the
+    // forward button Enter presses it.
+    void enterLeadsOnFromTheTextAndTheButton()
     {
         QFETCH(int, key);
         Wizard w;
         QVERIFY(QTest::qWaitForWindowActive(w.frm.get()));
         QVERIFY(w.perform(">"));
-        QCOMPARE(QApplication::focusWidget(), w.frm->btnForward);
-        QTest::keyClick(w.frm->btnForward, Qt::Key(key));
+        auto *text = qobject_cast<StepTextView *>(QApplication::focusWidget());
+        QVERIFY(text);
+        QCOMPARE(text->accessibleName(), QString("Вступ"));
+        QTest::keyClick(text, Qt::Key(key));
         QCOMPARE(w.dm.mdProcess.value("PageTag").toInt(), 115);
+
+        w.frm->btnForward->setFocus();
+        QTest::keyClick(w.frm->btnForward, Qt::Key(key));
+        QCOMPARE(w.dm.mdProcess.value("PageTag").toInt(), 115); // closed until the box is ticked
+        QVERIFY(w.perform("read"));
+        QTest::keyClick(w.frm->btnForward, Qt::Key(key));
+        QCOMPARE(w.dm.mdProcess.value("PageTag").toInt(), 120);
     }
 
     void assistiveTechnologyAnswers_data()
@@ -431,7 +441,9 @@ private slots:
         auto *view = w.frm->activePage()->findChild<StepTextView *>();
         QVERIFY(view);
         QVERIFY(view->toPlainText().contains("Застереження"));
-        QVERIFY(!view->focusPolicy());
+        // The keyboard starts in the text, named after its step, and can scroll it.
+        QCOMPARE(QApplication::focusWidget(), view);
+        QCOMPARE(view->accessibleName(), QString("Застереження"));
     }
 
     void placeOfResidenceIsChosenInThePicker()

@@ -40,6 +40,18 @@ void bringTo(Wizard &w, int tag)
     w.walkTo(tag);
 }
 
+// The names of the groups a control lies in, outermost first, as a screen reader reads them
+// when the keyboard comes into them.
+QStringList groupsAround(QWidget *control)
+{
+    QStringList names;
+    QAccessibleInterface *at = QAccessible::queryAccessibleInterface(control);
+    for (at = at ? at->parent() : nullptr; at; at = at->parent())
+        if (at->role() == QAccessible::Grouping && !at->text(QAccessible::Name).isEmpty())
+            names.prepend(at->text(QAccessible::Name));
+    return names;
+}
+
 void addStepRows()
 {
     QTest::addColumn<int>("tag");
@@ -77,6 +89,61 @@ private slots:
         QCOMPARE(names, kStepNames);
         QCOMPARE(selected, QStringList{w.dm.mdProcess.value("PageName").toString()});
         QCOMPARE(w.dm.mdProcess.value("PageTag").toInt(), tag);
+    }
+
+    // Where the keyboard lands on entering a step, a screen reader reads the named groups it
+    // lies in: the step's title first.
+    void theStepIsReadAsTheKeyboardEntersIt_data() { addStepRows(); }
+
+    void theStepIsReadAsTheKeyboardEntersIt()
+    {
+        QFETCH(int, tag);
+        if (tag == 100)
+            QSKIP("the first step is entered by starting the program, on its start button");
+        Wizard w;
+        QApplication::setActiveWindow(w.frm.get());
+        bringTo(w, tag);
+        QCOMPARE(groupsAround(QApplication::focusWidget()).value(0),
+                 w.dm.mdProcess.value("PageName").toString());
+    }
+
+    void theAnswersAreReadUnderTheirQuestion_data()
+    {
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<QString>("radio");
+        QTest::addColumn<QString>("question");
+        const QString consent = "Чи надаєте згоду на обробку персональних даних?";
+        const QString citizen = "Чи є Ви громадянином України?";
+        const QString document = "Чи маєте посвідчення закордонного українця або документ, що "
+                                 "підтверджує законність перебування в Україні?";
+        QTest::newRow("consent: yes") << 130 << ""
+                                      << "Step130rbtYes" << consent;
+        QTest::newRow("consent: no") << 130 << ""
+                                     << "Step130rbtNo" << consent;
+        QTest::newRow("citizen: yes") << 150 << ""
+                                      << "Step150rbtIsUaYes" << citizen;
+        QTest::newRow("citizen: no") << 150 << ""
+                                     << "Step150rbtIsUaNo" << citizen;
+        QTest::newRow("document: yes") << 150 << "citizen:no"
+                                       << "Step150rbtUaDocYes" << document;
+        QTest::newRow("document: no") << 150 << "citizen:no"
+                                      << "Step150rbtUaDocNo" << document;
+    }
+
+    void theAnswersAreReadUnderTheirQuestion()
+    {
+        QFETCH(int, tag);
+        QFETCH(QString, answers);
+        QFETCH(QString, radio);
+        QFETCH(QString, question);
+        Wizard w;
+        bringTo(w, tag);
+        if (!answers.isEmpty())
+            QVERIFY(w.perform(answers));
+        auto *button = w.frm->activePage()->findChild<QWidget *>(radio);
+        QVERIFY(button && button->isVisible());
+        QCOMPARE(groupsAround(button).mid(1), QStringList{question});
     }
 
     void everyControlTheKeyboardReachesHasAName_data() { addStepRows(); }
@@ -125,7 +192,7 @@ private slots:
         QTest::addColumn<QStringList>("buttons");
         const QStringList back{"Вихід", "Про програму", "Повернутись"};
         const QStringList both = back + QStringList{"Далі"};
-        QTest::newRow("100") << 100 << "" << QStringList{}
+        QTest::newRow("100") << 100 << "" << QStringList{"СТАРТ"}
                              << QStringList{"Вихід", "Про програму", "СТАРТ"};
         QTest::newRow("115") << 115 << ""
                              << QStringList{"Порядок проведення КАДО",
@@ -170,7 +237,7 @@ private slots:
                                  "Світова література: мова складання тесту"}
             << both;
         QTest::newRow("300") << 300 << "" << QStringList{"Друк документів"} << back;
-        QTest::newRow("900") << 900 << "" << QStringList{}
+        QTest::newRow("900") << 900 << "" << QStringList{"ФІНІШ"}
                              << QStringList{"Вихід", "Про програму", "ФІНІШ"};
     }
 
