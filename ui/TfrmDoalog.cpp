@@ -107,6 +107,7 @@ TfrmDoalog::TfrmDoalog(const QString &text, Kind kind, QWidget *owner)
     resize(436, 101 + growth);
 
     edEnter = new QLineEdit(this);
+    edEnter->setObjectName(QStringLiteral("edEnter"));
     edEnter->setFrame(false);
     QFont tiny = font;
     tiny.setPixelSize(6);

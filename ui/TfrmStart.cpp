@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
+#include <QVBoxLayout>
 
 bool TfrmStart::Appear(TDM &dm)
 {
@@ -25,27 +26,40 @@ TfrmStart::TfrmStart(TDM &dm, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmStart"));
     setWindowTitle(QStringLiteral("КАДО 2014 - Завантаження"));
-    setFixedSize(339, 163);
+    // The design size at 96 dpi; larger text makes the window taller, never cuts a line.
+    setMinimumSize(kDesignSize);
+    resize(kDesignSize);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 21, 18, 12);
+    layout->setSpacing(2);
 
     Image1 = new QLabel(this);
-    Image1->setGeometry(16, 21, 305, 80);
+    Image1->setMinimumSize(305, 80);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/icons/emblem.png"))
-                          .scaled(305, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Scaled from the picture's own pixels to the screen's, not to 305 x 80 and then enlarged
+    // by a dense screen: sharp at 150 %, nearly so at 200 %.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap emblem =
+        QPixmap(QStringLiteral(":/icons/emblem.png"))
+            .scaled(QSize(305, 80) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    emblem.setDevicePixelRatio(ratio);
+    Image1->setPixmap(emblem);
 
     lbInfo = new QLabel(this);
-    lbInfo->setGeometry(16, 110, 305, 27);
     lbInfo->setWordWrap(true);
     lbInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     prbStatus = new QProgressBar(this);
-    prbStatus->setGeometry(16, 127, 305, 18);
+    prbStatus->setFixedHeight(18);
     prbStatus->setTextVisible(false);
     prbStatus->setStyleSheet(QStringLiteral(
         "QProgressBar { border: 1px solid rgb(160, 180, 210); background: transparent; }"
         "QProgressBar::chunk { margin: 1px; width: 12px;"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
         " stop:0 rgb(140, 200, 255), stop:1 rgb(30, 110, 200)); }"));
+    layout->addWidget(Image1);
+    layout->addWidget(lbInfo);
+    layout->addWidget(prbStatus);
 
     connect(&timer, &QTimer::timeout, this, &TfrmStart::timerTimer);
     FormCreate();
@@ -59,7 +73,7 @@ void TfrmStart::FormCreate()
     setAlpha(130);
     QCoreApplication::processEvents();
     timer.start();
-    lbInfo->setText(QStringLiteral("Перевірка пам'яті"));
+    showStatus(QStringLiteral("Перевірка пам'яті"));
 }
 
 void TfrmStart::timerTimer()
@@ -81,10 +95,21 @@ void TfrmStart::timerTimer()
     timer.start();
 }
 
+void TfrmStart::showStatus(const QString &text)
+{
+    lbInfo->setText(text);
+    // A window's layout does not grow it for wrapped text by itself: the label asks for the
+    // lines it needs at its width, at least two, so the window does not jump as they come.
+    const int twoLines = 2 * lbInfo->fontMetrics().lineSpacing();
+    lbInfo->setMinimumHeight(qMax(twoLines, lbInfo->heightForWidth(Image1->minimumWidth())));
+    setMinimumSize(kDesignSize.expandedTo(layout()->minimumSize()));
+    resize(size().expandedTo(minimumSize()));
+}
+
 void TfrmStart::runPhase(int position)
 {
     const auto showLabel = [this](const char *text) {
-        lbInfo->setText(QString::fromUtf8(text));
+        showStatus(QString::fromUtf8(text));
         QCoreApplication::processEvents();
     };
     switch (position) {

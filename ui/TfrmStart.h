@@ -34,7 +34,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    static constexpr QSize kDesignSize{339, 163};
+
     void runPhase(int position);
+    void showStatus(const QString &text);
     void setAlpha(int alpha);
 
     TDM &DM;

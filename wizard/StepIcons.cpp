@@ -1,5 +1,6 @@
 #include "wizard/StepIcons.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 
 namespace {
@@ -20,7 +21,10 @@ namespace StepIcons {
 
 QPixmap tile(const QString &symbol, const QColor &colour, int size)
 {
-    QPixmap pixmap(size, size);
+    // Drawn for the densest screen, so that the tile stays sharp at 150 % and 200 %.
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);

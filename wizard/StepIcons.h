@@ -14,7 +14,8 @@ constexpr int Count = 14;
 
 QPixmap icon(int imageIdx, Set set);
 
-// A symbol on a rounded tile, the look every picture of the window shares.
+// A symbol on a rounded tile, the look every picture of the window shares; `size` is in
+// device-independent pixels.
 QPixmap tile(const QString &symbol, const QColor &colour, int size);
 
 } // namespace StepIcons

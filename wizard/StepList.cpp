@@ -35,7 +35,8 @@ public:
         if (index.column() == m_model.fieldColumn(Process::ImageIdx)) {
             const QPixmap icon = m_list.iconOf(
                 index.data().toInt(), StepList::viewProcessImageIdxGetProperties(tag, currentTag));
-            p->drawPixmap(option.rect.center() - icon.rect().center(), icon);
+            const QRect logical(QPoint(), icon.deviceIndependentSize().toSize());
+            p->drawPixmap(option.rect.center() - logical.center(), icon);
             return;
         }
         const QRect textRect = option.rect.adjusted(2, 0, -2, 0);

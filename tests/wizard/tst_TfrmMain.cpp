@@ -430,8 +430,8 @@ private slots:
         QCOMPARE(w.dm.mdProcess.recNo(), 0); // back on its first row after the icon mapping
         for (int idx = 0; idx < 14; ++idx)
             QVERIFY(!list.iconOf(idx, StepIcons::Set::Big).isNull());
-        QCOMPARE(list.iconOf(0, StepIcons::Set::Big).size(), QSize(24, 24));
-        QCOMPARE(list.iconOf(0, StepIcons::Set::Normal).size(), QSize(16, 16));
+        QCOMPARE(list.iconOf(0, StepIcons::Set::Big).deviceIndependentSize(), QSizeF(24, 24));
+        QCOMPARE(list.iconOf(0, StepIcons::Set::Normal).deviceIndependentSize(), QSizeF(16, 16));
     }
 
     void pagesShowTheirStepText()
