@@ -64,11 +64,10 @@ TfrmDoalog::TfrmDoalog(const QString &text, Kind kind, QWidget *owner)
     setObjectName(QStringLiteral("frmDoalog"));
     setWindowTitle(QStringLiteral("КАДО 2014 - ") + QString::fromUtf8(lookOf(kind).title));
     setWindowOpacity(220 / 255.0);
-    // A screen reader announces an alert with its text as soon as it appears, as the beep and
-    // the colour do for the eye.
+    // A screen reader announces an alert with its labels as soon as it appears, as the beep and
+    // the colour do for the eye; the text is read once, from its label.
     AccessibleRole::set(this, QAccessible::AlertMessage);
     setAccessibleName(QString::fromUtf8(lookOf(kind).title));
-    setAccessibleDescription(text);
     // Pressing anywhere but on a button drags the borderless box; on Wayland only the
     // compositor may move a window, so the dragger asks it to.
     (new WindowDragger(*this))->attach(this);
@@ -114,8 +113,9 @@ TfrmDoalog::TfrmDoalog(const QString &text, Kind kind, QWidget *owner)
     edEnter->setFont(tiny);
     edEnter->setStyleSheet(QStringLiteral("background-color: rgb(226, 226, 226); border: none;"));
     edEnter->setGeometry(225, 70 + growth, 34, 10);
-    // The box holds the focus when the dialog opens, so it is what a screen reader reads first.
-    edEnter->setAccessibleName(text);
+    // The box holds the focus when the dialog opens; a screen reader has read the text with the
+    // alert already, so the box is named by the dialog's kind, not the text a third time.
+    edEnter->setAccessibleName(QString::fromUtf8(lookOf(kind).title));
 
     // The buttons sit on the bottom edge, so they move down as the text grows.
     bYes = makeButton(QStringLiteral("&Так"), QRect(138, 68 + growth, 81, 25), ResultYes);

@@ -8,7 +8,7 @@
 Step115Page::Step115Page(TDM &dm, QWidget *parent)
     : StepPage(parent)
 {
-    Step115reInfo = new StepTextView(dm.mdProcess, true, this);
+    Step115reInfo = new StepTextView(dm.mdProcess, 115, true, this);
     Step115reInfo->setObjectName(QStringLiteral("Step115reInfo"));
     Step115reInfo->setGeometry(0, 0, 610, 413);
 

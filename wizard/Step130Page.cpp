@@ -11,7 +11,7 @@ Step130Page::Step130Page(TDM &dm, QWidget *parent)
     : StepPage(parent)
     , DM(dm)
 {
-    auto *info = new StepTextView(DM.mdProcess, false, this);
+    auto *info = new StepTextView(DM.mdProcess, 130, false, this);
     info->setGeometry(0, 0, 610, 448);
 
     Step130lbOPDAccept =

@@ -10,7 +10,7 @@ Step140Page::Step140Page(TDM &dm, QWidget *parent)
     : StepPage(parent)
     , DM(dm)
 {
-    auto *info = new StepTextView(DM.mdProcess, false, this);
+    auto *info = new StepTextView(DM.mdProcess, 140, false, this);
     info->setGeometry(0, 0, 610, 448);
 
     Step140rbtYes = makeRadio(

@@ -12,7 +12,7 @@ Step300Page::Step300Page(TDM &dm, Reports &reports, QWidget *parent)
     , DM(dm)
     , m_reports(reports)
 {
-    auto *info = new StepTextView(DM.mdProcess, false, this);
+    auto *info = new StepTextView(DM.mdProcess, 300, false, this);
     info->setGeometry(0, 0, 610, 448);
     Step300btnPrintCard = new QPushButton(QStringLiteral("Друк документів"), this);
     Step300btnPrintCard->setObjectName(QStringLiteral("Step300btnPrintCard"));

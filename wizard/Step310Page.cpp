@@ -16,7 +16,7 @@ constexpr int kSheetLines = 6;
 } // namespace
 
 Step310Page::Step310Page(TDM &dm, QWidget *parent)
-    : TextStepPage(dm, parent)
+    : TextStepPage(dm, 310, parent)
     , DM(dm)
 {
     Step310reInfo = textView();

@@ -25,7 +25,7 @@ QPixmap finishFlag()
 } // namespace
 
 Step900Page::Step900Page(TDM &dm, QWidget *parent)
-    : TextStepPage(dm, parent)
+    : TextStepPage(dm, 900, parent)
 {
     auto *flag = new QLabel(this);
     flag->setPixmap(finishFlag());

@@ -42,5 +42,5 @@ StepPage *makeStepPage(int tag, const StepContext &context)
     for (const auto &[registered, make] : kRegistry)
         if (registered == tag)
             return make(context);
-    return new TextStepPage(context.dm);
+    return new TextStepPage(context.dm, tag);
 }

@@ -3,9 +3,10 @@
 #include "data/TableFields.h"
 #include "platform/MemTable.h"
 
-StepTextView::StepTextView(MemTable &process, bool scrollable, QWidget *parent)
+StepTextView::StepTextView(const MemTable &process, int stepTag, bool scrollable, QWidget *parent)
     : QTextBrowser(parent)
     , m_process(process)
+    , m_stepTag(stepTag)
 {
     setFrameShape(QFrame::NoFrame);
     setOpenLinks(false);
@@ -16,31 +17,16 @@ StepTextView::StepTextView(MemTable &process, bool scrollable, QWidget *parent)
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     }
-    // Hidden viewers follow the current row when they are shown, not on every move.
-    connect(&process, &MemTable::currentChanged, this, [this] {
-        if (isVisible())
-            reload();
-    });
-}
-
-QVariant StepTextView::currentStep() const
-{
-    return m_process.isActive() && !m_process.isEmpty() ? m_process.value(Process::PageTag)
-                                                        : QVariant();
+    reload();
 }
 
 void StepTextView::reload()
 {
-    m_loadedStep = currentStep();
-    setHtml(QString::fromUtf8(m_process.value(Process::RTF).toByteArray()));
+    const auto field = [this](const QString &name) {
+        return m_process.lookupAnyRow(Process::PageTag, m_stepTag, name);
+    };
+    setHtml(QString::fromUtf8(field(Process::RTF).toByteArray()));
     // A screen reader announces the text under the name of the step it belongs to.
-    setAccessibleName(m_process.value(Process::PageName).toString());
+    setAccessibleName(field(Process::PageName).toString());
     document()->setDocumentMargin(10);
-}
-
-void StepTextView::showEvent(QShowEvent *event)
-{
-    if (m_loadedStep.isNull() || m_loadedStep != currentStep())
-        reload();
-    QTextBrowser::showEvent(event);
 }

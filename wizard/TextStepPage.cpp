@@ -5,9 +5,9 @@
 
 #include <QKeyEvent>
 
-TextStepPage::TextStepPage(TDM &dm, QWidget *parent)
+TextStepPage::TextStepPage(TDM &dm, int stepTag, QWidget *parent)
     : StepPage(parent)
-    , m_text(new StepTextView(dm.mdProcess, true, this))
+    , m_text(new StepTextView(dm.mdProcess, stepTag, true, this))
 {
     m_text->setGeometry(0, 0, 610, 448);
     m_text->installEventFilter(this);

@@ -12,7 +12,7 @@ class TextStepPage : public StepPage {
     Q_OBJECT
 
 public:
-    explicit TextStepPage(TDM &dm, QWidget *parent = nullptr);
+    TextStepPage(TDM &dm, int stepTag, QWidget *parent = nullptr);
 
     QWidget *enter(bool forwardEnabled) override;
 

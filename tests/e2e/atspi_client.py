@@ -46,6 +46,11 @@ def label_of(acc):
         return ""
 
 
+def alert_text(alert):
+    """What a message dialog says: the names of its labels, its kind's title among them."""
+    return " ".join(name_of(acc) for acc in descendants(alert) if role_of(acc) == "label")
+
+
 def role_of(acc):
     try:
         return acc.getRoleName()

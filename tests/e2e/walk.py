@@ -108,7 +108,7 @@ class Walk:
     def answer(self, question_part, answer):
         """Answers the program's question whose text holds question_part."""
         alert = self.kado.window("alert", timeout=30)
-        text = alert.description or ""
+        text = bus.alert_text(alert)
         if question_part not in text:
             raise AssertionError("asked %r, expected %r" % (text, question_part))
         self.note("asked %r: %s" % (text, answer))

@@ -127,7 +127,7 @@ class Walk:
         """kado's question (its message dialog, an alert on the bus), whose text must hold
         question_part."""
         alert = self.kado.window("alert", timeout=timeout)
-        text = (alert.description or "").replace("\n", " ")
+        text = bus.alert_text(alert).replace("\n", " ")
         if question_part not in text:
             raise AssertionError("asked %r, expected %r" % (text, question_part))
         self.note("asked %r" % text)

@@ -60,8 +60,8 @@ private slots:
         QCOMPARE(dialog.focusWidget(), dialog.edEnter);
     }
 
-    // A screen reader announces the dialog as an alert under its kind, reads its text, and
-    // finds the focus on a box that reads the same text.
+    // A screen reader announces the dialog as an alert under its kind and reads its text once:
+    // from the text's label, not again from a description or from the box with the focus.
     void readAsAnAlert_data() { kindLooks_data(); }
 
     void readAsAnAlert()
@@ -73,9 +73,13 @@ private slots:
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&dialog);
         QCOMPARE(accessible->role(), QAccessible::AlertMessage);
         QCOMPARE(accessible->text(QAccessible::Name), title);
-        QCOMPARE(accessible->text(QAccessible::Description), text);
+        QCOMPARE(accessible->text(QAccessible::Description), QString());
+        QStringList texts;
+        for (int i = 0; i < accessible->childCount(); ++i)
+            texts << accessible->child(i)->text(QAccessible::Name);
+        QCOMPARE(texts.count(text), 1);
         QCOMPARE(QAccessible::queryAccessibleInterface(dialog.edEnter)->text(QAccessible::Name),
-                 text);
+                 title);
         QCOMPARE(QAccessible::queryAccessibleInterface(dialog.im)->text(QAccessible::Name), title);
     }
 
