@@ -13,6 +13,7 @@ KADO_PACKAGES=(
     cups cups-client printer-driver-cups-pdf
     xvfb xauth x11-xkb-utils openbox weston qt6-wayland
     dbus-daemon at-spi2-core python3-pyatspi imagemagick
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
     clang libclang-rt-14-dev clang-format
     dpkg-dev file lintian desktop-file-utils appstream xdotool
 )

@@ -1,0 +1,230 @@
+#!/usr/bin/python3
+"""Steps 100 to 200 by the keyboard under the real screen reader, as a blind candidate goes:
+each key pressed as on a keyboard (xdotool), and what Orca says after it taken from its speech
+log (orca_launch.py). Each step must be announced by its title, each yes/no pair by its
+question, an open list by its rows (not rows times fields) with a row's name, and an error
+once. Runs inside run-orca.sh's private session; writes OUT/steps.txt."""
+
+import argparse
+import os
+import signal
+import subprocess
+import sys
+import time
+
+FRAME = "КАДО 2014 - Реєстрація"
+
+
+class SpeechLog:
+    """Orca's speech log (orca_launch.py): one utterance a line, "SPEECH OUTPUT: '...'"."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.times = []
+
+    def poll(self):
+        """The whole lines written since the last poll."""
+        try:
+            with open(self.path, "rb") as f:
+                f.seek(self.offset)
+                data = f.read()
+        except FileNotFoundError:
+            return []
+        end = data.rfind(b"\n") + 1  # a line still being written waits for its end
+        self.offset += end
+        return data[:end].decode("utf-8").splitlines()
+
+    def settle(self, quiet, first, limit=20.0, expect=None):
+        """What Orca says from now until it has been quiet for `quiet` seconds. Waits at most
+        `first` seconds for a first utterance (a key may rightly make Orca say nothing), or,
+        with `expect`, until a line containing it has come; `limit` seconds in all."""
+        start = time.monotonic()
+        said = []
+        self.times = []  # seconds from the start to each line's arrival (20 ms resolution)
+        last = None
+        while True:
+            new = self.poll()
+            now = time.monotonic()
+            if new:
+                said.extend(new)
+                self.times.extend([round(now - start, 2)] * len(new))
+                last = now
+            waited = now - start
+            if waited > limit:
+                break
+            if expect is not None and not any(expect in line for line in said):
+                pass
+            elif last is None:
+                if waited > first:
+                    break
+            elif now - last >= quiet:
+                break
+            time.sleep(0.02)
+        return said
+
+
+class Driver:
+    def __init__(self, args):
+        self.args = args
+        self.log = SpeechLog(args.speech_log)
+        self.steps = []
+        self.failures = []
+        self.t0 = time.monotonic()
+        self.process = None
+
+    def note(self, text):
+        print("[%6.2fs] %s" % (time.monotonic() - self.t0, text), flush=True)
+
+    def launch(self):
+        """Starts kado; done when Orca has named the main window and fallen quiet."""
+        self.log.poll()  # Orca's "Screen reader on." is not the program's
+        self.process = subprocess.Popen(
+            [self.args.kado],
+            stdout=open(os.path.join(self.args.out, "kado.out"), "w"),
+            stderr=subprocess.STDOUT,
+        )
+        said = self.log.settle(quiet=2.0, first=60.0, limit=60.0, expect=FRAME)
+        self.record("launch", "(start kado)", said)
+        if not any(FRAME in line for line in said):
+            raise AssertionError("Orca never named the main window %r" % FRAME)
+
+    def key(self, name, ident):
+        """Presses one key (an xdotool key name: Tab, shift+Tab, space, Return, Down, alt+Down)
+        on the focused window and keeps what Orca says after it."""
+        return self.send(ident, name, ["key", "--clearmodifiers", name])
+
+    def type(self, text, ident):
+        return self.send(ident, "type " + text, ["type", "--delay", "60", text])
+
+    def send(self, ident, what, xdotool):
+        self.alive()
+        self.log.poll()
+        subprocess.run(["xdotool"] + xdotool, check=True)
+        said = self.log.settle(quiet=self.args.quiet, first=self.args.first)
+        self.record(ident, what, said)
+        return said
+
+    def alive(self):
+        if self.process.poll() is not None:
+            raise AssertionError("kado has ended (code %s)" % self.process.returncode)
+        if self.args.orca_pid and not running(self.args.orca_pid):
+            raise AssertionError("Orca has ended: its silence would mean nothing")
+
+    def record(self, ident, what, said):
+        self.steps.append((ident, what, said))
+        self.note("%s [%s]" % (ident, what))
+        for line in said:
+            print("        " + line, flush=True)
+
+    def expect(self, said, says=(), once=()):
+        """Every part of `says` (or one of a tuple of parts) is in some line said, and each part
+        of `once` in exactly one."""
+        ident = self.steps[-1][0]
+        for part in says:
+            if not any(p in line for line in said for p in (part if isinstance(part, tuple) else (part,))):
+                self.failures.append("%s: Orca did not say %r; it said %r" % (ident, part, said))
+        for part in once:
+            times = sum(part in line for line in said)
+            if times != 1:
+                self.failures.append("%s: Orca said %r %d times; it said %r"
+                                     % (ident, part, times, said))
+
+    def save(self):
+        with open(os.path.join(self.args.out, "steps.txt"), "w") as f:
+            for ident, what, said in self.steps:
+                f.write("== %s [%s]\n" % (ident, what))
+                for line in said:
+                    f.write(line + "\n")
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+def running(pid):
+    """Whether the process is alive (not a zombie waiting for its parent)."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except (OSError, IndexError):
+        return False
+
+
+
+def tab_until(d, part, ident, limit=14):
+    """Presses Tab until Orca names a control with `part` in what it says: a person who cannot
+    see the screen finds a button by listening."""
+    heard = []
+    for _ in range(limit):
+        said = d.key("Tab", ident)
+        heard.append(said)
+        if any(part in line for line in said):
+            return said
+    raise AssertionError("Tab never reached %r; Orca said %r" % (part, heard))
+
+
+def walk(d):
+    d.launch()  # step 100: СТАРТ has the keyboard
+    d.expect(d.key("space", "110.enter"), says=["Вступ"])
+    # The keyboard starts in the step's text; Enter there leads on.
+    d.expect(d.key("Return", "115.enter"), says=["Порядок проведення КАДО"])
+    tab_until(d, "check box", "115.to-check")
+    d.key("space", "115.check")
+    tab_until(d, "Далі", "115.to-next")
+    d.expect(d.key("space", "120.enter"), says=["Перелік необхідних документів"])
+    d.expect(d.key("Return", "130.enter"),
+             says=["Повідомлення про обробку персональних даних",
+                   "Чи надаєте згоду на обробку персональних даних?", "Так"])
+    d.key("space", "130.choose")
+    tab_until(d, "Далі", "130.to-next")
+    d.expect(d.key("space", "150.enter"),
+             says=["Установлення громадянства", "Чи є Ви громадянином України?", "Так"])
+    d.key("space", "150.choose")
+    tab_until(d, "Далі", "150.to-next")
+    d.expect(d.key("space", "200.enter"),
+             says=["Основні реєстраційні дані", "Укажіть назву регіону"])
+    # The region list, opened: 27 regions, each read by its name.
+    d.expect(d.key("alt+Down", "200.region-open"), says=["List with 27 items"])
+    # The list opens on no row or on the first: Down lands on the first or the second.
+    d.expect(d.key("Down", "200.region-open-down"),
+             says=[("Автономна Республіка Крим", "Вінницька область")])
+    d.key("Return", "200.region-close")
+    d.key("Tab", "200.date")
+    d.type("31.02.1997", "200.type-date")
+    d.expect(d.key("Tab", "200.date-error"), once=["Неправильно введена дата!"])
+    tab_until(d, "OK", "200.date-error-to-ok")
+    d.key("space", "200.date-error-close")
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--kado", required=True)
+    p.add_argument("--out", required=True)
+    p.add_argument("--speech-log", required=True)
+    p.add_argument("--orca-pid", type=int)
+    p.add_argument("--quiet", type=float, default=1.0,
+                   help="seconds of silence after which Orca is taken to have finished")
+    p.add_argument("--first", type=float, default=3.0,
+                   help="seconds to wait for a first utterance after a key")
+    args = p.parse_args()
+    # Stopped from outside (run-orca.sh on a CTest timeout): save what was heard, end kado.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    d = Driver(args)
+    try:
+        walk(d)
+    finally:
+        d.save()
+        d.stop()
+    for failure in d.failures:
+        print("FAIL " + failure, flush=True)
+    return 1 if d.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
