@@ -26,6 +26,9 @@ LookupComboBox::LookupComboBox(MemTable &table, const QString &keyField, const Q
     });
     // A combo box whose rows are rebuilt (the table refiltered) shows its first row; the list
     // keeps showing the key it stood for, or nothing.
+    // The closed list's row is also the row selected in its list: a screen reader reads a
+    // drop-down's value from the selected row of its list.
+    connect(this, &QComboBox::currentIndexChanged, this, &LookupComboBox::selectShownRow);
     connect(m_rows, &QAbstractItemModel::modelReset, this, [this] { setKeyValue(m_key); });
     connect(m_rows, &QAbstractItemModel::rowsInserted, this, [this] { setKeyValue(m_key); });
 }
@@ -42,6 +45,15 @@ void LookupComboBox::setKeyValue(const QVariant &key)
 {
     m_key = key;
     setCurrentIndex(key.isNull() ? -1 : m_rows->rowOf(m_keyField, key));
+}
+
+void LookupComboBox::selectShownRow(int row)
+{
+    QItemSelectionModel *selection = view()->selectionModel();
+    if (row < 0)
+        selection->clear();
+    else
+        selection->setCurrentIndex(m_rows->index(row, 0), QItemSelectionModel::ClearAndSelect);
 }
 
 void LookupComboBox::setClearable(bool clearable)

@@ -46,6 +46,7 @@ protected:
 
 private:
     void announce();
+    void selectShownRow(int row);
 
     TableListModel *m_rows;
     const QString m_keyField;

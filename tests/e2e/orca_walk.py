@@ -2,8 +2,9 @@
 """Steps 100 to 200 by the keyboard under the real screen reader, as a blind candidate goes:
 each key pressed as on a keyboard (xdotool), and what Orca says after it taken from its speech
 log (orca_launch.py). Each step must be announced by its title, each yes/no pair by its
-question, an open list by its rows (not rows times fields) with a row's name, and an error
-once. Runs inside run-orca.sh's private session; writes OUT/steps.txt."""
+question, a drop-down's row as the arrows move it, an open list by its rows (not rows times
+fields) with a row's name, and an error once. Runs inside run-orca.sh's private session;
+writes OUT/steps.txt."""
 
 import argparse
 import os
@@ -189,11 +190,12 @@ def walk(d):
     tab_until(d, "Далі", "150.to-next")
     d.expect(d.key("space", "200.enter"),
              says=["Основні реєстраційні дані", "Укажіть назву регіону"])
-    # The region list, opened: 27 regions, each read by its name.
+    # The closed region list tells each row the arrows show; opened, its 27 regions, each read
+    # by its name.
+    d.expect(d.key("Down", "200.region-down1"), says=["Автономна Республіка Крим"])
+    d.expect(d.key("Down", "200.region-down2"), says=["Вінницька область"])
     d.expect(d.key("alt+Down", "200.region-open"), says=["List with 27 items"])
-    # The list opens on no row or on the first: Down lands on the first or the second.
-    d.expect(d.key("Down", "200.region-open-down"),
-             says=[("Автономна Республіка Крим", "Вінницька область")])
+    d.expect(d.key("Down", "200.region-open-down"), says=["Волинська область"])
     d.key("Return", "200.region-close")
     d.key("Tab", "200.date")
     d.type("31.02.1997", "200.type-date")

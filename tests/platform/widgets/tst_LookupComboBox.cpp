@@ -68,6 +68,13 @@ private slots:
         QAccessibleInterface *box = QAccessible::queryAccessibleInterface(&combo);
         QCOMPARE(box->text(QAccessible::Value), QString("Учень"));
         QCOMPARE(combo.keyValue(), QVariant(102));
+        // The reader takes the value from the selected row of the (closed) list.
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(combo.view());
+        QStringList selected;
+        for (int i = 0; i < list->childCount(); ++i)
+            if (list->child(i)->state().selected)
+                selected << list->child(i)->text(QAccessible::Name);
+        QCOMPARE(selected, QStringList{"Учень"});
     }
 };
 
