@@ -15,7 +15,9 @@ Step115Page::Step115Page(TDM &dm, QWidget *parent)
     Step115cbxRead =
         new QCheckBox(QStringLiteral("Із Порядком проведення КАДО в 2014 році ознайомився"), this);
     Step115cbxRead->setObjectName(QStringLiteral("Step115cbxRead"));
-    Step115cbxRead->setGeometry(16, 419, 481, 22);
+    // As wide as its caption needs, at whatever size the desktop's text is.
+    Step115cbxRead->move(16, 419);
+    Step115cbxRead->resize(qMax(481, Step115cbxRead->sizeHint().width()), 22);
     connect(Step115cbxRead, &QCheckBox::toggled, this, &StepPage::answerChanged);
 }
 

@@ -1,5 +1,6 @@
 #include "data/TDM.h"
 #include "tests/support/LayoutProbe.h"
+#include "tests/support/WizardFixture.h"
 #include "ui/TfrmDoalog.h"
 #include "ui/TfrmStart.h"
 
@@ -35,6 +36,23 @@ private slots:
             QVERIFY(screen.width() >= 339 && screen.height() >= 163);
             screen.timerTimer();
         }
+    }
+
+    // The steps whose text scrolls in its view and whose controls lie below it.
+    void theStepShowsItsTextAndControlsWhole_data()
+    {
+        QTest::addColumn<int>("tag");
+        for (int tag : {110, 115, 120, 220, 230, 310})
+            QTest::addRow("%d", tag) << tag;
+    }
+
+    void theStepShowsItsTextAndControlsWhole()
+    {
+        QFETCH(int, tag);
+        Wizard w;
+        w.walkTo(tag);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(LayoutProbe::problems(w.frm->activePage()).join("; "), QString());
     }
 
     void theMessageDialogHoldsItsText_data()
