@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QHash>
 #include <QListView>
 #include <QPointer>
@@ -113,10 +114,16 @@ public:
             m_connections << QObject::connect(tree, &QTreeView::expanded, view, shownChanged)
                           << QObject::connect(tree, &QTreeView::collapsed, view, shownChanged);
         }
-        // Qt announces the focused row by its own numbering of cells, which is not ours.
-        m_connections << QObject::connect(
-            view->selectionModel(), &QItemSelectionModel::currentChanged, view,
-            [this](const QModelIndex &current) { announceFocus(current); });
+        // Qt announces the focused row by its own numbering of cells, which is not ours. The row
+        // is announced when the keyboard reaches it and when the keyboard comes into the view.
+        m_connections << QObject::connect(view->selectionModel(),
+                                          &QItemSelectionModel::currentChanged, view,
+                                          [this] { announceFocusLater(); })
+                      << QObject::connect(qApp, &QApplication::focusChanged, view,
+                                          [this](QWidget *, QWidget *now) {
+                                              if (now == this->view())
+                                                  announceFocusLater();
+                                          });
     }
 
     ~RowListInterface() override
@@ -213,6 +220,22 @@ private:
             QAccessible::deleteAccessibleInterface(it.value());
             it = m_children.erase(it);
         }
+    }
+
+    // After whatever else the move sets off has run (a picker refilters its list with the
+    // view disabled for a moment, and the keyboard comes back to the view only then), and
+    // after Qt's own announcement of the view taking the keyboard.
+    void announceFocusLater()
+    {
+        const QAccessible::Id id = QAccessible::uniqueId(this);
+        QMetaObject::invokeMethod(
+            view(),
+            [id] {
+                if (auto *list =
+                        static_cast<RowListInterface *>(QAccessible::accessibleInterface(id)))
+                    list->announceFocus(list->view()->currentIndex());
+            },
+            Qt::QueuedConnection);
     }
 
     void announceFocus(const QModelIndex &current)

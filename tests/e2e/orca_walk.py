@@ -3,7 +3,7 @@
 each key pressed as on a keyboard (xdotool), and what Orca says after it taken from its speech
 log (orca_launch.py). Each step must be announced by its title, each yes/no pair by its
 question, a drop-down's row as the arrows move it, an open list by its rows (not rows times
-fields) with a row's name, and an error once. Runs inside run-orca.sh's private session;
+fields) with a row's name, an error once, and the unit a picker's tree stands on. Runs inside run-orca.sh's private session;
 writes OUT/steps.txt."""
 
 import argparse
@@ -202,6 +202,16 @@ def walk(d):
     d.expect(d.key("Tab", "200.date-error"), once=["Неправильно введена дата!"])
     tab_until(d, "OK", "200.date-error-to-ok")
     d.key("space", "200.date-error-close")
+    # The category list opens as the keyboard enters it; Return closes it on the school
+    # graduates and hands the keyboard to the establishment's button.
+    tab_until(d, "Укажіть категорію", "200.to-category")
+    d.expect(d.key("Return", "200.category-close"), says=["Вибрати: навчальний заклад"])
+    # The picker's tree tells the unit the keyboard is on, coming in (the region chosen above,
+    # opened) and moving down (its first town).
+    d.key("space", "picker.open")
+    d.expect(tab_until(d, "tree", "picker.to-tree"), says=["Волинська область"])
+    d.expect(d.key("Down", "picker.down"), says=["м.Луцьк"])
+    d.key("Escape", "picker.close")
 
 
 def main():
