@@ -29,4 +29,7 @@ signals:
     void answerChanged();
     // The step's own work is done and the wizard moves on by itself (the print flow).
     void completed();
+    // The person asked to go on from inside the page (Enter in a step's text): as pressing the
+    // button that leads on, "Далі" or, on the last step, "ФІНІШ".
+    void goOnAsked();
 };

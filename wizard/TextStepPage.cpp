@@ -23,7 +23,7 @@ bool TextStepPage::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_text && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            emit completed();
+            emit goOnAsked();
             return true;
         }
     }

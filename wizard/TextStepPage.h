@@ -7,7 +7,8 @@ class TDM;
 class StepTextView;
 
 // A step that only shows its text from the step list; the way forward is open. The keyboard
-// starts in the text, which scrolls when it is longer than the page; Enter there leads on.
+// starts in the text, which scrolls when it is longer than the page; Enter there goes on as the
+// button that leads on would.
 class TextStepPage : public StepPage {
     Q_OBJECT
 

@@ -12,6 +12,7 @@
 #include "wizard/StepList.h"
 #include "wizard/StepPage.h"
 #include "wizard/StepRegistry.h"
+#include "wizard/StepTextView.h"
 #include "wizard/TfrmAbout.h"
 
 #include <QCloseEvent>
@@ -163,6 +164,16 @@ void TfrmMain::addPage(int tag, const QString &name, StepPage *page)
     m_steps.append({tag, page});
     connect(page, &StepPage::answerChanged, this, [this, page] { CheckEditorsState(page); });
     connect(page, &StepPage::completed, this, &TfrmMain::leadOn);
+    connect(page, &StepPage::goOnAsked, this, [this] {
+        for (QPushButton *button : {btnFinish, btnForward})
+            if (button->isVisible() && button->isEnabled()) {
+                button->click();
+                return;
+            }
+    });
+    // The text of a step drags the window as the page around it does.
+    for (StepTextView *text : page->findChildren<StepTextView *>())
+        m_dragger->attach(text->viewport());
     for (QWidget *editor : page->dataEditors())
         ControlKeyPress.attach(editor);
 }

@@ -82,6 +82,7 @@ void LookupComboBox::showSecondLine(const QString &field, int height)
     list->installEventFilter(this);
     m_rows->setDetailField(field);
     list->setItemDelegate(new TwoLineItemDelegate(TableListModel::DetailRole, list));
+    selectShownRow(currentIndex()); // the new list starts with nothing selected
     m_popupHeight = height;
 }
 

@@ -108,6 +108,10 @@ AddModule "espeak-ng" "sd_espeak-ng" "/etc/speech-dispatcher/modules/espeak-ng.c
 DefaultLanguage "uk"
 Include "/etc/speech-dispatcher/clients/*.conf"
 EOF
+    # An X session only: the accessibility library sends keys through a Wayland compositor's
+    # own interface when it sees one, and without that compositor it crashes.
+    unset WAYLAND_DISPLAY WAYLAND_SOCKET
+    export XDG_SESSION_TYPE=x11
     KADO_ORCA_SESSION=1 dbus-run-session -- "$0" "$kado" "$out" "$@" &
     session=$!
     rc=0

@@ -136,6 +136,22 @@ private slots:
         QVERIFY(f.btnExit->isVisible() && f.btnAbout->isVisible());
     }
 
+    // On the last step the keyboard starts in its text too, and Enter there finishes, as the
+    // button "ФІНІШ" does; the mouse pointer stays where it was.
+    void enterInTheLastStepsTextFinishes()
+    {
+        Wizard w;
+        QVERIFY(QTest::qWaitForWindowActive(w.frm.get()));
+        w.walkTo(900);
+        auto *text = qobject_cast<StepTextView *>(QApplication::focusWidget());
+        QVERIFY(text);
+        const QPoint pointer = QCursor::pos();
+        QTest::keyClick(text, Qt::Key_Return);
+        QVERIFY(!w.frm->isVisible());
+        QVERIFY(!w.dm.CardInProgress);
+        QCOMPARE(QCursor::pos(), pointer);
+    }
+
     void stepGraph_data()
     {
         QTest::addColumn<QString>("walk");
