@@ -46,6 +46,23 @@ def label_of(acc):
         return ""
 
 
+STEP_LIST = "Етапи створення зави-реєстраційної картки"
+
+
+def on_step(program, frame, name, timeout=10):
+    """Waits until the step list marks the step of that name as the current one."""
+    steps = program.find("list", STEP_LIST, within=frame)
+
+    def current():
+        for item in children(steps):
+            if item is not None and item.getState().contains(pyatspi.STATE_SELECTED):
+                return name_of(item) == name
+        return False
+
+    if not program.wait_for(current, timeout):
+        raise AssertionError("the step list does not mark %r as current" % name)
+
+
 def alert_text(alert):
     """What a message dialog says: the names of its labels, its kind's title among them."""
     return " ".join(name_of(acc) for acc in descendants(alert) if role_of(acc) == "label")
@@ -241,6 +258,12 @@ def focused(root):
         except Exception:
             continue
     return found
+
+
+def focus_is(root, role, name):
+    """Whether the control with the keyboard has that role and a name starting so."""
+    at = focused(root)
+    return at is not None and role_of(at) == role and name_of(at).startswith(name)
 
 
 def tab_to(root, role, name, limit=30):

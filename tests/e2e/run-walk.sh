@@ -25,13 +25,8 @@ if [ -z "${KADO_WALK_SESSION:-}" ]; then
     }
     trap cleanup EXIT
 
-    # -displayfd picks a free display number, so walks and other X tests may run side by side.
-    exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-    pids+=($!)
-    exec 3>&-
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-    export DISPLAY=":$(cat "$work/display")"
+    source "$here/private-display.sh"
+    start_private_display "$work" "$out/xvfb.log"
     # A window manager gives the windows the keyboard as a desktop does.
     openbox --sm-disable >"$out/openbox.log" 2>&1 &
     pids+=($!)

@@ -75,15 +75,9 @@ if [ -z "${KADO_WALK_SESSION:-}" ]; then
     trap 'exit 143' TERM
     trap 'exit 130' INT
 
-    # -displayfd picks a free display number, so this and other X tests may run side by side.
-    exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp >"$out/xvfb.log" 2>&1 &
-    pids+=("$!")
-    exec 3>&-
-    for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-    [ -s "$work/display" ] || fail "Xvfb gave no display number within 10 s; see $out/xvfb.log"
-    DISPLAY=":$(cat "$work/display")"
-    export DISPLAY
+    source "$here/private-display.sh"
+    start_private_display "$work" "$out/xvfb.log" "${width}x${height}" ||
+        fail "Xvfb gave no display number within 10 s; see $out/xvfb.log"
     unset QT_IM_MODULE
 
     # weston refuses to start without XDG_RUNTIME_DIR (its socket goes there) and complains

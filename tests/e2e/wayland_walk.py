@@ -22,7 +22,6 @@ LOADING = "КАДО 2014 - Завантаження"
 FORWARD = "Далі"
 BACK = "Повернутись"
 EXIT = "Вихід"
-STEP_LIST = "Етапи створення зави-реєстраційної картки"
 # What Qt says on Wayland about what it cannot do there (kado's semi-transparent windows and
 # the cursor put on the start button): expected, reported, not failed.
 KNOWN_STDERR = {
@@ -147,23 +146,11 @@ class Walk:
         bus.press(button)
 
     def on_step(self, name):
-        """Waits until the step list marks the step as the current one."""
-        steps = self.kado.find("list", STEP_LIST, within=self.frame)
-
-        def current():
-            for item in bus.children(steps):
-                if item is not None and item.getState().contains(bus.pyatspi.STATE_SELECTED):
-                    return bus.name_of(item) == name
-            return False
-
-        if not self.kado.wait_for(current, 10):
-            raise AssertionError("the step list does not mark %r as current" % name)
+        bus.on_step(self.kado, self.frame, name)
         self.note("step " + name)
 
     def focus_is(self, role, name):
-        """Whether the control with the keyboard has that role and a name starting so."""
-        at = bus.focused(self.frame)
-        return at is not None and bus.role_of(at) == role and bus.name_of(at).startswith(name)
+        return bus.focus_is(self.frame, role, name)
 
     def radio(self, name):
         bus.press(self.kado.find("radio button", name, within=self.frame))
