@@ -1,5 +1,7 @@
 #include "pickers/PickerForm.h"
 
+#include "platform/TextScale.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -16,7 +18,9 @@ PickerForm::PickerForm(TDM &dm, QWidget *owner, const QSize &clientSize, const Q
     , DM(dm)
 {
     setWindowTitle(caption);
-    setFixedSize(clientSize);
+    // The lists' rows are as tall and the names as long as the desktop's text makes them: the
+    // form grows with it from the design's size.
+    setFixedSize(TextScale::grown(clientSize));
     setModal(true);
 
     auto *form = new QVBoxLayout(this);
@@ -103,6 +107,7 @@ void PickerForm::keyPressEvent(QKeyEvent *event)
 void PickerForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    setFixedSize(size().expandedTo(minimumSizeHint()));
     if (QWidget *owner = parentWidget())
         move(owner->geometry().center() - rect().center());
 }

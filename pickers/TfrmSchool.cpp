@@ -6,6 +6,7 @@
 #include "pickers/SchoolList.h"
 #include "pickers/UnitTree.h"
 #include "platform/TableTreeModel.h"
+#include "platform/TextScale.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,6 +25,9 @@ public:
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
+
+// The territory's column at the design's 96 dpi.
+constexpr int kTerritoryWidth = 215;
 
 } // namespace
 
@@ -70,7 +74,7 @@ TfrmSchool::TfrmSchool(TDM &dm, QWidget *owner)
     grdSchools->setCaption(QStringLiteral("Навчальний заклад"));
     splitter->addWidget(territory);
     splitter->addWidget(grdSchools);
-    splitter->setSizes({215, 833 - 215});
+    splitter->setSizes({TextScale::grown(kTerritoryWidth), width()});
     upperArea()->addWidget(splitter, 1);
 
     connect(tlKOATUU->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -100,6 +104,11 @@ void TfrmSchool::prepare(const QVariant &AValue, const QString &ARegID)
     const bool noRegionYet = AValue.isNull() && ARegID == QLatin1String("00");
     if (focused.isValid() && m_tree->rowCount(focused) > 0 && !noRegionYet)
         tlKOATUU->expand(focused);
+    // The regions' names, and the open region's units, whole: the list gives up the width (the
+    // splitter spreads the sizes it is given over its own width, so the least is kept apart).
+    const int territoryWidth = qMax(TextScale::grown(kTerritoryWidth), tlKOATUU->namesWidth());
+    splitter->widget(0)->setMinimumWidth(territoryWidth);
+    splitter->setSizes({territoryWidth, width() - territoryWidth});
 }
 
 void TfrmSchool::positionTree(const QVariant &AValue, const QString &ARegID)

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 
 UnitTree::UnitTree(TableTreeModel &model, const QString &nameField, QWidget *parent)
     : QTreeView(parent)
@@ -91,4 +92,21 @@ QModelIndex UnitTree::nextInTreeOrder(const QModelIndex &index) const
             return sibling;
     }
     return {};
+}
+
+int UnitTree::namesWidth() const
+{
+    return sizeHintForColumn(m_nameColumn) + 2 * frameWidth()
+           + verticalScrollBar()->sizeHint().width();
+}
+
+void UnitTree::updateGeometries()
+{
+    QTreeView::updateGeometries();
+    // On a screen scaled by a fraction (150 %) the rows' area, rounded outward to whole screen
+    // pixels, covers the frame's bottom line; a pixel kept free under the rows leaves the frame
+    // whole. The tree sets its margins here each time (the header's height above the rows).
+    const QMargins margins = viewportMargins();
+    if (margins.bottom() != 1)
+        setViewportMargins(margins.left(), margins.top(), margins.right(), 1);
 }

@@ -19,6 +19,12 @@ public:
     // Makes the unit at the table's current row the focused node; none when the table is empty.
     void focusTableRow();
 
+    // The width that shows every name among the rows now open whole, with their indentation.
+    int namesWidth() const;
+
+protected:
+    void updateGeometries() override;
+
 private:
     QModelIndex findFrom(const QModelIndex &start, const QString &prefix) const;
     QModelIndex nextInTreeOrder(const QModelIndex &index) const;

@@ -1,5 +1,6 @@
 #include "ui/TfrmDoalog.h"
 
+#include "platform/TextScale.h"
 #include "platform/widgets/AccessibleRole.h"
 #include "platform/widgets/WindowDragger.h"
 #include "ui/MessagePictures.h"
@@ -86,9 +87,8 @@ TfrmDoalog::TfrmDoalog(const QString &text, Kind kind, QWidget *owner)
     im->setAccessibleName(QString::fromUtf8(lookOf(kind).title));
 
     lbTitle = new QLabel(QString::fromUtf8(lookOf(kind).title), this);
-    QFont titleFont = font;
+    QFont titleFont = TextScale::sizedAs(font, 13);
     titleFont.setBold(true);
-    titleFont.setPixelSize(13);
     lbTitle->setFont(titleFont);
     lbTitle->setStyleSheet(QStringLiteral("color: %1;").arg(m_kindColour.name()));
     lbTitle->move(88, 14);

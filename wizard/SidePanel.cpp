@@ -5,6 +5,7 @@
 #include "wizard/StepList.h"
 
 #include <QFrame>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 SidePanel::SidePanel(TableListModel &process, QWidget *parent)
@@ -13,7 +14,10 @@ SidePanel::SidePanel(TableListModel &process, QWidget *parent)
     setObjectName(QStringLiteral("pcLeftSide"));
     setTabPosition(QTabWidget::West);
     setDocumentMode(true);
-    setStyleSheet(QStringLiteral("QTabBar::tab { font-size: 11px; padding: 4px; }"));
+    // Both tabs whole, however large the desktop's text: the window grows to hold them.
+    tabBar()->setUsesScrollButtons(false);
+    tabBar()->setElideMode(Qt::ElideNone);
+    setStyleSheet(QStringLiteral("QTabBar::tab { font-size: 8.25pt; padding: 4px; }"));
     buildDocumentLinks();
     buildStepList(process);
     addTab(tsInfDocs, QStringLiteral("  Інформаційні матеріали  "));

@@ -6,26 +6,29 @@
 
 #include <QLabel>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 Step130Page::Step130Page(TDM &dm, QWidget *parent)
     : StepPage(parent)
     , DM(dm)
 {
     auto *info = new StepTextView(DM.mdProcess, 130, false, this);
-    info->setGeometry(0, 0, 610, 448);
 
     Step130lbOPDAccept =
         new QLabel(QStringLiteral("Чи надаєте згоду на обробку персональних даних?"), this);
     Step130lbOPDAccept->setFont(serifFont(15, true));
-    Step130lbOPDAccept->move(45, 285);
-    Step130lbOPDAccept->adjustSize();
+    Step130rbtYes = makeRadio(QStringLiteral("Так"), "Step130rbtYes", serifFont(19, true), this);
+    Step130rbtNo = makeRadio(QStringLiteral("Ні"), "Step130rbtNo", serifFont(19, true), this);
 
-    Step130rbtYes =
-        makeRadio(QStringLiteral("Так"), "Step130rbtYes", serifFont(19, true), this, {77, 321});
-    Step130rbtNo =
-        makeRadio(QStringLiteral("Ні"), "Step130rbtNo", serifFont(19, true), this, {77, 357});
+    // The question follows the notice, however long the desktop's text makes it.
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(info);
+    column->addSpacing(40);
+    addIndented(column, questionGroup(Step130lbOPDAccept, {Step130rbtYes, Step130rbtNo}, 32), 45,
+                RowWidth::Whole);
+    column->addStretch(1);
     // The state, not a click: a screen reader or a program sets it without clicking.
-    questionGroup(Step130lbOPDAccept, {Step130rbtYes, Step130rbtNo});
     for (QRadioButton *button : {Step130rbtYes, Step130rbtNo})
         connect(button, &QRadioButton::toggled, this, &Step130Page::answerChanged);
 }

@@ -5,20 +5,28 @@
 #include "wizard/StepTextView.h"
 
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 Step140Page::Step140Page(TDM &dm, QWidget *parent)
     : StepPage(parent)
     , DM(dm)
 {
     auto *info = new StepTextView(DM.mdProcess, 140, false, this);
-    info->setGeometry(0, 0, 610, 448);
 
     Step140rbtYes = makeRadio(
         QStringLiteral("Надаю згоду на обробку персональних даних. Продовжити реєстрацію"),
-        "Step140rbtYes", serifFont(15, false), this, {69, 137});
-    Step140rbtYes->resize(476, Step140rbtYes->height());
+        "Step140rbtYes", serifFont(15, false), this);
     Step140rbtNo = makeRadio(QStringLiteral("Відмовляюся від реєстрації"), "Step140rbtNo",
-                             serifFont(15, false), this, {69, 189});
+                             serifFont(15, false), this);
+
+    // The answers follow the warning, however long the desktop's text makes it.
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(30);
+    column->addWidget(info);
+    addIndented(column, Step140rbtYes, 69);
+    addIndented(column, Step140rbtNo, 69);
+    column->addStretch(1);
     // The state, not a click: a screen reader or a program sets it without clicking.
     for (QRadioButton *button : {Step140rbtYes, Step140rbtNo})
         connect(button, &QRadioButton::toggled, this, &Step140Page::answerChanged);

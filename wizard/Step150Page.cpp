@@ -7,15 +7,15 @@
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace {
 
-QLabel *wrappedLabel(const char *text, QWidget *parent, QRect geometry)
+QLabel *wrappedLabel(const char *text, QWidget *parent)
 {
     auto *label = new QLabel(QString::fromUtf8(text), parent);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(geometry);
     return label;
 }
 
@@ -27,49 +27,54 @@ Step150Page::Step150Page(TDM &dm, QWidget *parent)
 {
     Step150lbIsUa = new QLabel(QStringLiteral("Чи є Ви громадянином України?"), this);
     Step150lbIsUa->setFont(serifFont(15, true));
-    Step150lbIsUa->move(21, 21);
-    Step150lbIsUa->adjustSize();
     Step150rbtIsUaYes =
-        makeRadio(QStringLiteral("Так"), "Step150rbtIsUaYes", serifFont(19, true), this, {53, 56});
+        makeRadio(QStringLiteral("Так"), "Step150rbtIsUaYes", serifFont(19, true), this);
     Step150rbtIsUaNo =
-        makeRadio(QStringLiteral("Ні"), "Step150rbtIsUaNo", serifFont(19, true), this, {53, 93});
+        makeRadio(QStringLiteral("Ні"), "Step150rbtIsUaNo", serifFont(19, true), this);
 
     Step150gbxUaDoc = new QFrame(this);
     Step150gbxUaDoc->setObjectName(QStringLiteral("Step150gbxUaDoc"));
-    Step150gbxUaDoc->setGeometry(53, 116, 532, 205);
     Step150gbxUaDoc->setStyleSheet(
         QStringLiteral("#Step150gbxUaDoc { border: 1px solid rgb(192, 192, 192); }"));
     Step150gbxUaDoc->hide();
 
     Step150lbUaDoc = wrappedLabel("Чи маєте посвідчення закордонного українця або документ, що "
                                   "підтверджує законність перебування в Україні?",
-                                  Step150gbxUaDoc, {21, 7, 499, 41});
+                                  Step150gbxUaDoc);
     Step150lbUaDoc->setFont(serifFont(15, true));
     Step150rbtUaDocYes =
-        makeRadio(QStringLiteral("Так"), "Step150rbtUaDocYes", font(), Step150gbxUaDoc, {53, 57});
+        makeRadio(QStringLiteral("Так"), "Step150rbtUaDocYes", font(), Step150gbxUaDoc);
     Step150rbtUaDocNo =
-        makeRadio(QStringLiteral("Ні"), "Step150rbtUaDocNo", font(), Step150gbxUaDoc, {53, 125});
+        makeRadio(QStringLiteral("Ні"), "Step150rbtUaDocNo", font(), Step150gbxUaDoc);
     Step150lbUaDocYesInfo = wrappedLabel(
         "До документів і матеріалів, що надаються для реєстрації, докладіть копію посвідчення "
         "закордонного українця або документа, що підтверджує законність Вашого перебування в "
         "Україні.",
-        Step150gbxUaDoc, {80, 74, 425, 46});
+        Step150gbxUaDoc);
     Step150lbUaDocNoInfo = wrappedLabel(
         "Просимо ознайомитися з особливостями прийому та навчання іноземців та осіб без "
         "громадянства у вищих навчальних закладах, які визначено в розділі ХХ Умов прийому до "
         "вищих навчальних закладів України в 2014 році, затверджених наказом Міністерства освіти "
         "і науки України від 29.10.2013 року № 1510.",
-        Step150gbxUaDoc, {80, 140, 425, 61});
-    // The notices are long; the form's small face keeps them inside their boxes.
-    for (QLabel *notice : {Step150lbUaDocYesInfo, Step150lbUaDocNoInfo})
+        Step150gbxUaDoc);
+    // The notices are long; the form's small face keeps them short. Each stands under its
+    // answer, in line with the answer's caption.
+    for (QLabel *notice : {Step150lbUaDocYesInfo, Step150lbUaDocNoInfo}) {
         notice->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    Step150lbUaDocYesInfo->hide();
-    Step150lbUaDocNoInfo->hide();
+        notice->setIndent(27);
+        notice->hide();
+    }
 
-    // The first group is made after the panel, so it lies above it: the lower edge of "Ні"
-    // touches the panel's frame.
-    questionGroup(Step150lbIsUa, {Step150rbtIsUaYes, Step150rbtIsUaNo});
-    questionGroup(Step150lbUaDoc, {Step150rbtUaDocYes, Step150rbtUaDocNo});
+    auto *panel = new QVBoxLayout(Step150gbxUaDoc);
+    panel->setContentsMargins(21, 7, 15, 7);
+    panel->addWidget(questionGroup(
+        Step150lbUaDoc,
+        {Step150rbtUaDocYes, Step150lbUaDocYesInfo, Step150rbtUaDocNo, Step150lbUaDocNoInfo}, 32));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(21, 21, 25, 0);
+    column->addWidget(questionGroup(Step150lbIsUa, {Step150rbtIsUaYes, Step150rbtIsUaNo}, 32));
+    addIndented(column, Step150gbxUaDoc, 32, RowWidth::Whole);
+    column->addStretch(1);
     // Qt's automatic exclusivity would also reach into the panel, so each pair gets its group.
     for (auto pair : {std::pair{Step150rbtIsUaYes, Step150rbtIsUaNo},
                       std::pair{Step150rbtUaDocYes, Step150rbtUaDocNo}}) {

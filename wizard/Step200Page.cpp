@@ -34,8 +34,9 @@ const QString kPhonesCut =
 const QDate kEarliestBirthDay(1900, 1, 1);
 
 // The page holds much text; the grey notes and the establishment's description are set a size
-// smaller so that everything fits without scrolling.
-constexpr int kSmallPixels = 11;
+// smaller so that everything fits without scrolling (11 pixels at the design's 96 dpi; in points
+// so that it grows with the desktop's text).
+constexpr qreal kSmallPoints = 8.25;
 constexpr int kEditorWidth = 250;
 
 QLabel *makeNote(const QString &text, QWidget *parent)
@@ -43,7 +44,7 @@ QLabel *makeNote(const QString &text, QWidget *parent)
     auto *note = new QLabel(text, parent);
     note->setWordWrap(true);
     note->setStyleSheet(
-        QStringLiteral("color: rgb(110, 110, 110); font-size: %1px;").arg(kSmallPixels));
+        QStringLiteral("color: rgb(110, 110, 110); font-size: %1pt;").arg(kSmallPoints));
     return note;
 }
 
@@ -203,7 +204,7 @@ void Step200Page::buildEstablishment()
     Step200mSchool->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Step200mSchool->setTextFormat(Qt::PlainText);
     Step200mSchool->setStyleSheet(
-        QStringLiteral("font-weight: bold; font-size: %1px;").arg(kSmallPixels));
+        QStringLiteral("font-weight: bold; font-size: %1pt;").arg(kSmallPoints));
     Step200btnGetSchool = new QPushButton(QStringLiteral("Вибрати"), gbxEOInfo);
     Step200btnGetSchool->setObjectName(QStringLiteral("Step200btnGetSchool"));
     Step200btnGetSchool->setToolTip(

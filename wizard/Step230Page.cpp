@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 
 namespace {
@@ -44,14 +45,17 @@ QString twoDigits(int subjId)
     return QStringLiteral("%1").arg(subjId, 2, 10, QLatin1Char('0'));
 }
 
-QFrame *separator(QWidget *parent, int y)
+QFrame *separator(QWidget *parent)
 {
     auto *line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(21, y, 568, 2);
     return line;
 }
+
+// The subjects' names stand this far in from the banner; the languages' column is this wide.
+constexpr int kSubjectIndent = 24;
+constexpr int kLanguageWidth = 200;
 
 } // namespace
 
@@ -63,24 +67,32 @@ Step230Page::Step230Page(TDM &dm, QWidget *parent)
         QStringLiteral("Здійсніть вибір предметів, із яких Ви бажаєте пройти КАДО."), this);
     banner->setFont(serifFont(17, true));
     banner->setWordWrap(true);
-    banner->setGeometry(21, 12, 568, 40);
     auto *nameHeader = new QLabel(QStringLiteral("Назва предмета"), this);
     auto *languageHeader = new QLabel(QStringLiteral("Мова складання тесту "), this);
     for (QLabel *header : {nameHeader, languageHeader})
         header->setFont(serifFont(14, true));
-    nameHeader->setGeometry(45, 58, 300, 20);
-    languageHeader->setGeometry(380, 58, 200, 20);
 
-    int y = 84;
+    // A table of the subjects: each row a box and, where the subject has them, its languages.
+    auto *table = new QGridLayout(this);
+    table->setContentsMargins(21, 12, 21, 6);
+    table->setHorizontalSpacing(15);
+    table->setVerticalSpacing(3);
+    table->setColumnStretch(0, 1);
+    table->setColumnMinimumWidth(1, kLanguageWidth);
+    table->addWidget(banner, 0, 0, 1, 2);
+    table->addWidget(nameHeader, 1, 0);
+    nameHeader->setIndent(kSubjectIndent);
+    table->addWidget(languageHeader, 1, 1);
+    int line = 2;
+
     QVector<QWidget *> lists;
     for (const Subject &subject : kSubjects) {
         if (subject.subjId == 2 || subject.subjId == 12)
-            separator(this, y - 3);
+            table->addWidget(separator(this), line++, 0, 1, 2);
         Row row{subject.subjId, new QCheckBox(QString::fromUtf8(subject.caption), this), nullptr};
         row.box->setObjectName(QStringLiteral("Step230cbx") + twoDigits(subject.subjId));
         row.box->setProperty("tag", subject.subjId);
         row.box->setFont(serifFont(14, false));
-        row.box->setGeometry(45, y, 320, 22);
         MemTable &languages =
             subject.languages == Subject::LiteratureLanguages ? DM.mdLangsLitW : DM.mdLangs;
         row.list = new LookupComboBox(languages, Langs::LangID, Langs::LangName, this);
@@ -90,13 +102,17 @@ Step230Page::Step230Page(TDM &dm, QWidget *parent)
         // value, so the description tells what the list is for.
         row.list->setAccessibleName(row.box->text() + QStringLiteral(": мова складання тесту"));
         row.list->setAccessibleDescription(row.list->accessibleName());
-        row.list->setGeometry(380, y - 1, 200, 23);
         row.list->setVisible(subject.languages != Subject::None);
         row.list->setEnabled(false);
+        auto *indented = new QHBoxLayout;
+        indented->addSpacing(kSubjectIndent);
+        indented->addWidget(row.box, 1);
+        table->addLayout(indented, line, 0);
+        table->addWidget(row.list, line++, 1);
         lists.append(row.list);
         m_rows.append(row);
-        y += 25;
     }
+    table->setRowStretch(line, 1);
     // Tab order: the boxes in screen order, then the language lists.
     QWidget *previous = nullptr;
     for (const Row &row : std::as_const(m_rows)) {

@@ -6,6 +6,7 @@
 #include "wizard/StepTextView.h"
 
 #include <QPushButton>
+#include <QVBoxLayout>
 
 Step300Page::Step300Page(TDM &dm, Reports &reports, QWidget *parent)
     : StepPage(parent)
@@ -13,14 +14,20 @@ Step300Page::Step300Page(TDM &dm, Reports &reports, QWidget *parent)
     , m_reports(reports)
 {
     auto *info = new StepTextView(DM.mdProcess, 300, false, this);
-    info->setGeometry(0, 0, 610, 448);
     Step300btnPrintCard = new QPushButton(QStringLiteral("Друк документів"), this);
     Step300btnPrintCard->setObjectName(QStringLiteral("Step300btnPrintCard"));
     Step300btnPrintCard->setToolTip(
         QStringLiteral("Переглянути й надрукувати інструкцію, картку та контрольний лист"));
     Step300btnPrintCard->setFont(serifFont(19, true));
-    Step300btnPrintCard->setGeometry(195, 340, 220, 48);
+    Step300btnPrintCard->setMinimumSize(220, 48);
     Step300btnPrintCard->setAutoDefault(false);
+    // The button follows the text, however long the desktop's text makes it.
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(info);
+    column->addSpacing(20);
+    column->addWidget(Step300btnPrintCard, 0, Qt::AlignHCenter);
+    column->addStretch(1);
     connect(Step300btnPrintCard, &QPushButton::clicked, this,
             &Step300Page::Step300btnPrintCardClick);
 }

@@ -1,6 +1,7 @@
 #include "wizard/Step900Page.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 
 namespace {
@@ -29,5 +30,7 @@ Step900Page::Step900Page(TDM &dm, QWidget *parent)
 {
     auto *flag = new QLabel(this);
     flag->setPixmap(finishFlag());
-    flag->setGeometry(177, 150, 256, 256);
+    flag->setAlignment(Qt::AlignCenter);
+    // Under the text, which scrolls above it when the desktop's text is larger.
+    layout()->addWidget(flag);
 }

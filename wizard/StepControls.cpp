@@ -1,48 +1,66 @@
 #include "wizard/StepControls.h"
 
 #include "platform/MemTable.h"
+#include "platform/TextScale.h"
 #include "platform/widgets/AccessibleRole.h"
 #include "ui/TfrmDoalog.h"
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
 QFont serifFont(int pixelSize, bool bold)
 {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(pixelSize);
+    QFont font = TextScale::sizedAs(QFont(QStringLiteral("Times New Roman")), pixelSize);
     font.setBold(bold);
     return font;
 }
 
 QRadioButton *makeRadio(const QString &caption, const char *objectName, const QFont &font,
-                        QWidget *parent, QPoint at)
+                        QWidget *parent)
 {
     auto *button = new QRadioButton(caption, parent);
     button->setObjectName(QString::fromLatin1(objectName));
     button->setFont(font);
-    button->adjustSize();
-    button->move(at);
     return button;
 }
 
-QWidget *questionGroup(QLabel *question, const QList<QWidget *> &answers)
+void addIndented(QBoxLayout *column, QWidget *widget, int indent, RowWidth width)
 {
-    QWidget *page = question->parentWidget();
-    QRect area = question->geometry();
-    for (const QWidget *answer : answers)
-        area |= answer->geometry();
-    auto *group = new QWidget(page);
-    group->setGeometry(area);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addSpacing(indent);
+    if (width == RowWidth::Whole) {
+        row->addWidget(widget, 1);
+    } else {
+        row->addWidget(widget);
+        row->addStretch(1);
+    }
+    column->addLayout(row);
+}
+
+QWidget *questionGroup(QLabel *question, const QList<QWidget *> &answers, int answerIndent)
+{
+    auto *group = new QWidget(question->parentWidget());
     AccessibleRole::set(group, QAccessible::Grouping);
     group->setAccessibleName(question->text());
+    auto *column = new QVBoxLayout(group);
+    column->setContentsMargins(0, 0, 0, 0);
     for (QWidget *member : QList<QWidget *>{question} + answers) {
-        const QPoint at = member->pos() - area.topLeft();
         const bool hidden = member->isHidden();
         member->setParent(group);
-        member->move(at);
         member->setHidden(hidden);
+    }
+    column->addWidget(question);
+    for (QWidget *answer : answers) {
+        // A notice keeps its margin inside itself, so a hidden one leaves no gap.
+        if (auto *notice = qobject_cast<QLabel *>(answer)) {
+            notice->setContentsMargins(answerIndent, 0, 0, 0);
+            column->addWidget(notice);
+        } else {
+            addIndented(column, answer, answerIndent);
+        }
     }
     return group;
 }

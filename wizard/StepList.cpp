@@ -2,6 +2,7 @@
 
 #include "data/TableFields.h"
 #include "platform/TableListModel.h"
+#include "platform/TextScale.h"
 #include "platform/widgets/RowsAccessible.h"
 
 #include <QHeaderView>
@@ -44,9 +45,9 @@ public:
         const int flags = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap;
         QFont font = option.font;
         font.setBold(current);
-        // Up to three lines must fit the 30-pixel row, so a long name takes a smaller size.
+        // Up to three lines must fit the row, so a long name takes a smaller size.
         for (int size = 10; size >= 8; --size) {
-            font.setPixelSize(size);
+            font = TextScale::sizedAs(font, size);
             if (QFontMetrics(font).boundingRect(textRect, flags, text).height()
                 <= textRect.height())
                 break;
@@ -78,7 +79,7 @@ StepList::StepList(TableListModel &dsProcess, QWidget *parent)
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(30);
+    verticalHeader()->setDefaultSectionSize(TextScale::grown(30));
 
     for (int column = 0; column < dsProcess.columnCount(); ++column)
         setColumnHidden(column, true);
@@ -98,6 +99,12 @@ StepList::StepList(TableListModel &dsProcess, QWidget *parent)
         this, name, QAccessible::List, [&dsProcess, tag](const QModelIndex &row) {
             return row.siblingAtColumn(tag).data() == dsProcess.table().value(Process::PageTag);
         });
+}
+
+QSize StepList::minimumSizeHint() const
+{
+    // Every step in sight: the list never scrolls, so the window holds all its rows.
+    return {QTableView::minimumSizeHint().width(), verticalHeader()->length() + 2 * frameWidth()};
 }
 
 StepIcons::Set StepList::viewProcessImageIdxGetProperties(int rowTag, int currentTag)

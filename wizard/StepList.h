@@ -18,6 +18,8 @@ class StepList final : public QTableView {
 public:
     explicit StepList(TableListModel &dsProcess, QWidget *parent = nullptr);
 
+    QSize minimumSizeHint() const override;
+
     // Builds the pictures of every step's icon in the three sets, walking the step table with
     // repainting suspended; the table ends on its first row. A row whose icon cannot be made
     // is left without one.

@@ -3,10 +3,17 @@
 #include "data/TableFields.h"
 #include "platform/MemTable.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
+#include <QtMath>
+
+#include <memory>
+
 StepTextView::StepTextView(const MemTable &process, int stepTag, bool scrollable, QWidget *parent)
     : QTextBrowser(parent)
     , m_process(process)
     , m_stepTag(stepTag)
+    , m_scrollable(scrollable)
 {
     setFrameShape(QFrame::NoFrame);
     setOpenLinks(false);
@@ -16,6 +23,16 @@ StepTextView::StepTextView(const MemTable &process, int stepTag, bool scrollable
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        QSizePolicy whole(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        whole.setHeightForWidth(true);
+        setSizePolicy(whole);
+        // The font the text takes shows only once the view is polished, and a reload changes
+        // the text: whenever the laid-out text changes size, it is measured again.
+        connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+                this, [this] {
+                    m_measured = QSize();
+                    updateGeometry();
+                });
     }
     reload();
 }
@@ -29,4 +46,24 @@ void StepTextView::reload()
     // A screen reader announces the text under the name of the step it belongs to.
     setAccessibleName(field(Process::PageName).toString());
     document()->setDocumentMargin(10);
+}
+
+bool StepTextView::hasHeightForWidth() const
+{
+    return !m_scrollable;
+}
+
+int StepTextView::heightForWidth(int width) const
+{
+    // The window asks at every layout request; the text changes only on reload.
+    if (width != m_measured.width()) {
+        // Measured on a copy: the shown document keeps the width of the view as it stands.
+        const std::unique_ptr<QTextDocument> measured(document()->clone());
+        // Fonts measure as on the screen the text is shown on.
+        measured->documentLayout()->setPaintDevice(document()->documentLayout()->paintDevice());
+        const int frame = 2 * frameWidth();
+        measured->setTextWidth(width - frame);
+        m_measured = QSize(width, qCeil(measured->size().height()) + frame);
+    }
+    return m_measured.height();
 }

@@ -8,7 +8,8 @@ class MemTable;
 // named after the step. The text is there from the start, so entering the step changes nothing
 // in it: a screen reader hears the step's name as the keyboard arrives, not a text being
 // replaced. Unless it is scrollable it is inert: it takes neither focus nor mouse, so a press on
-// it reaches the page underneath (and drags the window).
+// it reaches the page underneath (and drags the window), and it asks its page's layout for
+// the height its whole text needs, so that the controls laid out below it never cover it.
 class StepTextView final : public QTextBrowser {
     Q_OBJECT
 
@@ -18,7 +19,12 @@ public:
     // Reloads the stored text, dropping whatever was filled into the shown copy.
     void reload();
 
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+
 private:
     const MemTable &m_process;
     const int m_stepTag;
+    const bool m_scrollable;
+    mutable QSize m_measured; // the width last asked for and the text's height at it
 };

@@ -4,12 +4,15 @@
 #include "wizard/StepTextView.h"
 
 #include <QKeyEvent>
+#include <QVBoxLayout>
 
 TextStepPage::TextStepPage(TDM &dm, int stepTag, QWidget *parent)
     : StepPage(parent)
     , m_text(new StepTextView(dm.mdProcess, stepTag, true, this))
 {
-    m_text->setGeometry(0, 0, 610, 448);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_text, 1);
     m_text->installEventFilter(this);
 }
 

@@ -3,18 +3,21 @@
 #include "data/TDM.h"
 #include "game/widgets/TfrmTetris.h"
 #include "platform/LinkOpener.h"
+#include "platform/TextScale.h"
 #include "platform/widgets/WindowDragger.h"
 #include "ui/MessagePictures.h"
 #include "ui/TfrmDoalog.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -27,10 +30,12 @@ bool pressesIt(const QKeyEvent *key)
 
 const QString kPortal = QStringLiteral("www.kado2014.example");
 
-QFrame *filledRectangle(QWidget *parent, QRect geometry, const QColor &colour)
+// The box's design size at 96 dpi; it grows from it as the desktop's text needs.
+constexpr QSize kDesignSize(337, 197);
+
+QFrame *filledRectangle(QWidget *parent, const QColor &colour)
 {
     auto *shape = new QFrame(parent);
-    shape->setGeometry(geometry);
     QPalette palette = shape->palette();
     palette.setColor(QPalette::Window, colour);
     shape->setPalette(palette);
@@ -55,13 +60,14 @@ TfrmAbout::TfrmAbout(TDM &dm, QWidget *owner)
     setWindowTitle(QStringLiteral("Про програму"));
     setAccessibleName(windowTitle());
     setFont(QFont(QStringLiteral("Tahoma"), 8));
-    setFixedSize(337, 197);
     const QColor face = palette().color(QPalette::Button);
 
-    Shape1 = filledRectangle(this, rect(), face);
-    Shape2 = filledRectangle(this, QRect(8, 8, 68, 181), Qt::black);
-    imInfo = new QLabel(this);
-    imInfo->setGeometry(24, 24, 32, 32);
+    // The box's face holds everything; the black band at its left holds the picture.
+    Shape1 = filledRectangle(this, face);
+    Shape2 = filledRectangle(Shape1, Qt::black);
+    Shape2->setFixedWidth(68);
+    imInfo = new QLabel(Shape2);
+    imInfo->setFixedSize(32, 32);
     imInfo->setPixmap(MessagePictures::picture(TfrmDoalog::Information)
                           .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     imInfo->setCursor(Qt::PointingHandCursor);
@@ -71,28 +77,28 @@ TfrmAbout::TfrmAbout(TDM &dm, QWidget *owner)
     imInfo->setAccessibleName(QStringLiteral("Інформація"));
     imInfo->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted black; }"));
 
-    cxGroupBox1 = new QGroupBox(this);
-    cxGroupBox1->setGeometry(84, 3, 245, 149);
+    cxGroupBox1 = new QGroupBox(Shape1);
     // The caption's first word stands on its own line, as the wrap in a narrower box would put it.
     cxLabel2 = makeLabel(QStringLiteral("ПРОГРАМА\nстворення заяви-реєстраційної картки "
                                         "особи,яка бажає пройти КАДО в 2014 році"),
-                         QRect(5, 11, 235, 61), true);
-    lbvi = makeLabel(QString(), QRect(5, 78, 235, 17), false);
+                         true);
+    lbvi = makeLabel(QString(), false);
     cxLabel1 = makeLabel(QStringLiteral("Розроблено для кампанії КАДО 2014\n"
                                         "на замовлення регіональних центрів"),
-                         QRect(5, 101, 235, 38), true);
+                         true);
 
-    cxButton1 = new QPushButton(QStringLiteral("Закрити"), this);
-    cxButton1->setGeometry(256, 164, 73, 25);
+    cxButton1 = new QPushButton(QStringLiteral("Закрити"), Shape1);
+    cxButton1->setMinimumSize(73, 25);
     cxButton1->setCursor(Qt::PointingHandCursor);
     cxButton1->setDefault(true);
     connect(cxButton1, &QPushButton::clicked, this, &QDialog::accept);
 
-    hlPortal = makeLink(QPoint(82, 152), 143);
+    hlPortal = makeLink();
     hlPortal->setAccessibleName(QStringLiteral("Портал КАДО"));
-    hlRegCenter = makeLink(QPoint(82, 171), 168);
+    hlRegCenter = makeLink();
     hlRegCenter->setAccessibleName(QStringLiteral("Сайт регіонального центру"));
     hlRegCenter->hide();
+    layOut();
     // Tab goes round as the eye reads the box: the picture, the links, then the button.
     setTabOrder(imInfo, hlPortal);
     setTabOrder(hlPortal, hlRegCenter);
@@ -110,22 +116,53 @@ TfrmAbout::~TfrmAbout()
     hlPortalExit();
 }
 
-QLabel *TfrmAbout::makeLabel(const QString &text, QRect geometry, bool wordWrap)
+void TfrmAbout::layOut()
+{
+    auto *band = new QVBoxLayout(Shape2);
+    band->setContentsMargins(16, 16, 16, 16);
+    band->addWidget(imInfo);
+    band->addStretch(1);
+
+    auto *caption = new QVBoxLayout(cxGroupBox1);
+    caption->setContentsMargins(5, 11, 5, 10);
+    caption->addWidget(cxLabel2);
+    caption->addWidget(lbvi);
+    caption->addStretch(1);
+    caption->addWidget(cxLabel1);
+
+    auto *face = new QGridLayout(Shape1);
+    face->setContentsMargins(8, 8, 8, 8);
+    face->setHorizontalSpacing(6);
+    face->setVerticalSpacing(0);
+    face->addWidget(Shape2, 0, 0, 3, 1);
+    face->addWidget(cxGroupBox1, 0, 1, 1, 2);
+    face->setRowStretch(0, 1);
+    face->addWidget(hlPortal, 1, 1);
+    face->addWidget(hlRegCenter, 2, 1);
+    face->addWidget(cxButton1, 1, 2, 2, 1, Qt::AlignRight | Qt::AlignBottom);
+    auto *whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(Shape1);
+
+    // The design's size at 96 dpi; with larger text the box widens as the text does and is as
+    // tall as its wrapped captions need.
+    const int width = TextScale::grown(kDesignSize.width());
+    setFixedSize(width, qMax(kDesignSize.height(), heightForWidth(width)));
+}
+
+QLabel *TfrmAbout::makeLabel(const QString &text, bool wordWrap)
 {
     auto *label = new QLabel(text, cxGroupBox1);
-    label->setGeometry(geometry);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(wordWrap);
     return label;
 }
 
-QLineEdit *TfrmAbout::makeLink(QPoint position, int width)
+QLineEdit *TfrmAbout::makeLink()
 {
-    auto *link = new QLineEdit(this);
+    auto *link = new QLineEdit(Shape1);
     link->setReadOnly(true);
     link->setFrame(false);
-    link->move(position);
-    link->resize(width, link->sizeHint().height());
     link->setCursor(Qt::PointingHandCursor);
     QPalette palette = link->palette();
     palette.setColor(QPalette::Text, palette.color(QPalette::Link));

@@ -43,8 +43,9 @@ protected:
 
 private:
     void FormCreate();
-    QLabel *makeLabel(const QString &text, QRect geometry, bool wordWrap);
-    QLineEdit *makeLink(QPoint position, int width);
+    void layOut();
+    QLabel *makeLabel(const QString &text, bool wordWrap);
+    QLineEdit *makeLink();
     void showRegCenter();
 
     TDM &DM;

@@ -1,8 +1,10 @@
 #include "wizard/TfrmMain.h"
 
 #include "data/TDM.h"
+#include "platform/TextScale.h"
 #include "platform/widgets/AccessibleRole.h"
 #include "platform/widgets/CursorToButton.h"
+#include "platform/widgets/SharedPlace.h"
 #include "platform/widgets/WindowDragger.h"
 #include "ui/TfrmDoalog.h"
 #include "wizard/DocumentLink.h"
@@ -21,6 +23,7 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QStackedWidget>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -33,14 +36,29 @@ void focusIfPossible(QWidget *widget)
         widget->setFocus();
 }
 
+// The design's sizes at 96 dpi: the window, the side panel's width, the button bar's height and
+// its buttons' height. The window grows from them as the desktop's text needs.
+constexpr QSize kDesignSize(835, 515);
+constexpr int kSidePanelWidth = 225;
+constexpr int kButtonBarHeight = 67;
+constexpr int kButtonHeight = 44;
+
 QPushButton *makeButton(QWidget *bar, const char *name, const char *caption, const char *hint,
-                        int left, int width)
+                        int width)
 {
     auto *button = new QPushButton(QString::fromUtf8(caption), bar);
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(QString::fromUtf8(hint));
-    button->setGeometry(left, 10, width, 44);
+    button->setMinimumSize(width, kButtonHeight);
     return button;
+}
+
+QVBoxLayout *bareColumn(QWidget *owner)
+{
+    auto *column = new QVBoxLayout(owner);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return column;
 }
 
 // A button that shows only its picture; the caption stays as its accessible name.
@@ -63,7 +81,6 @@ TfrmMain::TfrmMain(TDM &dm, QWidget *parent)
     setWindowTitle(QStringLiteral("КАДО 2014 - Реєстрація"));
     // A plain top-level widget reads as a filler; this one is the program's main window.
     AccessibleRole::set(this, QAccessible::Window);
-    setFixedSize(835, 515);
     QPalette panel = palette();
     panel.setColor(QPalette::Window, kPanel);
     setPalette(panel);
@@ -71,13 +88,12 @@ TfrmMain::TfrmMain(TDM &dm, QWidget *parent)
 
     auto *gbxVisio = new QWidget(this);
     gbxVisio->setObjectName(QStringLiteral("gbxVisio"));
-    gbxVisio->setGeometry(0, 0, 225, 515 - 67);
+    gbxVisio->setFixedWidth(TextScale::grown(kSidePanelWidth));
     auto *gbxData = new QWidget(this);
     gbxData->setObjectName(QStringLiteral("gbxData"));
-    gbxData->setGeometry(225, 0, 835 - 225, 515 - 67);
     auto *gbxButtons = new QWidget(this);
     gbxButtons->setObjectName(QStringLiteral("gbxButtons"));
-    gbxButtons->setGeometry(0, 515 - 67, 835, 67);
+    gbxButtons->setMinimumHeight(kButtonBarHeight);
     gbxButtons->setStyleSheet(
         QStringLiteral("#gbxButtons { border-top: 1px solid rgb(171, 197, 216); }"));
 
@@ -86,6 +102,14 @@ TfrmMain::TfrmMain(TDM &dm, QWidget *parent)
     // The category and establishment lists the pages offer hold the edition's rows only.
     DM.ApplyEditionFilters();
     buildPages(gbxData);
+    auto *upper = new QHBoxLayout;
+    upper->setSpacing(0);
+    upper->addWidget(gbxVisio);
+    upper->addWidget(gbxData, 1);
+    QVBoxLayout *window = bareColumn(this);
+    window->addLayout(upper, 1);
+    window->addWidget(gbxButtons);
+    growToContents();
     for (QWidget *groupBox : {gbxVisio, gbxData, gbxButtons})
         m_dragger->attach(groupBox);
     // Outside a dialog Qt presses a focused button by Space only; a keyboard user expects
@@ -102,19 +126,32 @@ TfrmMain::TfrmMain(TDM &dm, QWidget *parent)
 
 void TfrmMain::buildButtonBar(QWidget *bar)
 {
-    btnExit =
-        makeButton(bar, "btnExit", "  Вихід ", "Перервати процес та закрити програму", 23, 82);
-    btnAbout = makeButton(bar, "btnAbout", "Про програму", "Інформація про програму", 127, 82);
-    btnRewind = makeButton(bar, "btnRewind", "Повернутись", "", 556, 110);
-    btnStart = makeButton(bar, "btnStart", "СТАРТ", "Почати роботу з програмою", 700, 110);
-    btnForward = makeButton(bar, "btnForward", "Далі       ", "", 700, 110);
-    btnFinish = makeButton(bar, "btnFinish", "ФІНІШ", "Закрити програму", 700, 110);
+    btnExit = makeButton(bar, "btnExit", "  Вихід ", "Перервати процес та закрити програму", 82);
+    btnAbout = makeButton(bar, "btnAbout", "Про програму", "Інформація про програму", 82);
+    btnRewind = makeButton(bar, "btnRewind", "Повернутись", "", 110);
+    btnStart = makeButton(bar, "btnStart", "СТАРТ", "Почати роботу з програмою", 110);
+    btnForward = makeButton(bar, "btnForward", "Далі       ", "", 110);
+    btnFinish = makeButton(bar, "btnFinish", "ФІНІШ", "Закрити програму", 110);
     showPictureOnly(btnExit, QStringLiteral("\u2716"), QColor(190, 30, 30));
     showPictureOnly(btnAbout, QStringLiteral("?"), QColor(40, 100, 180));
     QFont bold = btnStart->font();
     bold.setBold(true);
     for (QPushButton *button : {btnRewind, btnStart, btnForward, btnFinish})
         button->setFont(bold);
+
+    // The start, forward and finish buttons take turns in one place at the right.
+    auto *leadingOn = new SharedPlace(QSize(110, kButtonHeight), bar);
+    for (QPushButton *button : {btnStart, btnForward, btnFinish})
+        leadingOn->add(button);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(23, 10, 25, 13);
+    row->setSpacing(22);
+    row->addWidget(btnExit);
+    row->addWidget(btnAbout);
+    row->addStretch(1);
+    row->addWidget(btnRewind);
+    row->addSpacing(34 - row->spacing());
+    row->addWidget(leadingOn);
 
     for (QPushButton *button : {btnStart, btnForward})
         connect(button, &QPushButton::clicked, this, [this] { NavigateButtonClick(1); });
@@ -130,7 +167,7 @@ void TfrmMain::buildButtonBar(QWidget *bar)
 void TfrmMain::buildSidePanel(QWidget *gbxVisio)
 {
     pcLeftSide = new SidePanel(DM.dsProcess, gbxVisio);
-    pcLeftSide->setGeometry(gbxVisio->rect());
+    bareColumn(gbxVisio)->addWidget(pcLeftSide);
     // A document opens in the preview; the record and the step are left as they were.
     connect(pcLeftSide, &SidePanel::documentChosen, this, [this](int index) {
         previewReport(m_reports.*kInformationDocuments.at(index).report, DM, this);
@@ -141,7 +178,7 @@ void TfrmMain::buildPages(QWidget *gbxData)
 {
     pcSteps = new QStackedWidget(gbxData);
     pcSteps->setObjectName(QStringLiteral("pcSteps"));
-    pcSteps->setGeometry(gbxData->rect());
+    bareColumn(gbxData)->addWidget(pcSteps);
     const StepContext context{DM, m_reports};
     const MemTable &process = DM.mdProcess;
     const int tagField = process.requireField(Process::PageTag);
@@ -176,6 +213,36 @@ void TfrmMain::addPage(int tag, const QString &name, StepPage *page)
         m_dragger->attach(text->viewport());
     for (QWidget *editor : page->dataEditors())
         ControlKeyPress.attach(editor);
+}
+
+void TfrmMain::growToContents()
+{
+    // Each page as its text needs it at the page's width, the tallest deciding; never smaller
+    // than the design, and never shrinking back, so the window does not jump as a step goes.
+    const int pageWidth = qMax(kDesignSize.width() - TextScale::grown(kSidePanelWidth),
+                               pcSteps->minimumSizeHint().width());
+    int pageHeight = kDesignSize.height() - kButtonBarHeight;
+    for (const Step &step : m_steps) {
+        const QWidget *page = step.page;
+        pageHeight = qMax(pageHeight, page->hasHeightForWidth() ? page->heightForWidth(pageWidth)
+                                                                : page->minimumSizeHint().height());
+    }
+    const QSize sideNeeds = pcLeftSide->parentWidget()->minimumSizeHint();
+    const QSize barNeeds = btnExit->parentWidget()->minimumSizeHint();
+    const QSize needed(qMax(TextScale::grown(kSidePanelWidth) + pageWidth, barNeeds.width()),
+                       qMax(pageHeight, sideNeeds.height()) + barNeeds.height());
+    const QSize grown = needed.expandedTo(kDesignSize).expandedTo(minimumSize());
+    if (grown != minimumSize())
+        setFixedSize(grown);
+}
+
+bool TfrmMain::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // A page that shows more (a notice, a long description) may need a larger window.
+    if (event->type() == QEvent::LayoutRequest)
+        growToContents();
+    return handled;
 }
 
 void TfrmMain::FormCreate()

@@ -52,6 +52,7 @@ public:
     StepPage *FPrevPage = nullptr;
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -62,6 +63,8 @@ private:
     void buildSidePanel(QWidget *gbxVisio);
     void buildPages(QWidget *gbxData);
     void addPage(int tag, const QString &name, StepPage *page);
+    // Fixes the window's size at the design's, or larger where the desktop's text needs more.
+    void growToContents();
     void activatePage(StepPage *page);
     void keepFocusInSight(QWidget *page);
     // Asks the page's rule again and applies its verdict, when the page is the active one.

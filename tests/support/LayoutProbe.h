@@ -1,11 +1,13 @@
 #pragma once
 
-// What a person with larger text would see cut or covered in a window: labels whose text does
-// not fit their rectangle, and visible controls lying over one another.
+// What a person with larger text would see cut or covered in a window: labels, buttons and
+// unscrollable text views whose text does not fit their rectangle, and visible controls lying
+// over one another.
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QStringList>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace LayoutProbe {
@@ -36,6 +38,13 @@ inline bool textFits(const QAbstractButton *button)
     return button->text().isEmpty() || button->sizeHint().width() <= button->width() + 1;
 }
 
+// A text view that cannot scroll must hold its whole text.
+inline bool textFits(const QTextEdit *view)
+{
+    return view->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+           || view->document()->size().height() <= view->viewport()->height() + 1;
+}
+
 // Every visible label and button under root whose text is cut, and every pair of visible
 // siblings that overlap (a frame holding others is their parent, not their sibling).
 inline QStringList problems(QWidget *root)
@@ -47,7 +56,9 @@ inline QStringList problems(QWidget *root)
             continue;
         const auto *label = qobject_cast<const QLabel *>(widget);
         const auto *button = qobject_cast<const QAbstractButton *>(widget);
-        if ((label && !textFits(label)) || (button && !textFits(button)))
+        const auto *text = qobject_cast<const QTextEdit *>(widget);
+        if ((label && !textFits(label)) || (button && !textFits(button))
+            || (text && !textFits(text)))
             found << QStringLiteral("cut: %1").arg(nameFor(widget));
         const QList<QWidget *> siblings =
             widget->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);

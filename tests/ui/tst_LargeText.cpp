@@ -1,16 +1,66 @@
 #include "data/TDM.h"
+#include "pickers/TfrmAddress.h"
+#include "pickers/TfrmSchool.h"
+#include "pickers/UnitTree.h"
+#include "tests/pickers/PickerFixture.h"
 #include "tests/support/LayoutProbe.h"
 #include "tests/support/WizardFixture.h"
 #include "ui/TfrmDoalog.h"
 #include "ui/TfrmStart.h"
+#include "wizard/TfrmAbout.h"
 
 #include <QLabel>
+#include <QScreen>
+#include <QStyle>
 #include <QTest>
+#include <QTreeView>
+#include <QtMath>
 
 // Run at 96, 120 and 144 dpi (QT_FONT_DPI, the desktop's larger text with scaling off): the
-// windows grow with their text, and nothing in them is cut or covered.
+// windows grow with their text, and nothing in them is cut or covered: the loading screen, the
+// message dialog, every step in the main window, both pickers and the about box.
 class tst_LargeText : public QObject {
     Q_OBJECT
+
+    // The regions (the tree's top rows) whose names the tree shows shortened.
+    static QStringList cutRows(QTreeView *tree)
+    {
+        QStringList cut;
+        QAbstractItemModel *units = tree->model();
+        for (int row = 0; row < units->rowCount(); ++row) {
+            const QModelIndex unit = units->index(row, kUnitNameColumn);
+            const int needed = tree->fontMetrics().horizontalAdvance(unit.data().toString());
+            const QRect shown = tree->visualRect(unit);
+            if (shown.left() + needed + 2 * tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin)
+                > tree->viewport()->width())
+                cut << unit.data().toString();
+        }
+        return cut;
+    }
+
+    // Whether the tree's frame closes under its rows as drawn on the form: one of the tree's last
+    // lines of screen pixels is all one colour that is neither the rows' nor the form's (at
+    // 150 % the form once clipped that line, and the last row ran into the form's face).
+    static bool bottomLineShown(QWidget &form, QTreeView *tree)
+    {
+        const QImage shot = form.grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        const QRect onForm(tree->mapTo(&form, QPoint(0, 0)), tree->size());
+        const int left = qCeil((onForm.left() + 4) * ratio);
+        const int right = qFloor((onForm.right() - 30) * ratio);
+        const int bottom = qMin(shot.height(), qCeil((onForm.bottom() + 1) * ratio)) - 1;
+        const QColor rows = tree->palette().color(QPalette::Base);
+        const QColor face = form.palette().color(QPalette::Window);
+        for (int y = bottom; y >= bottom - 2; --y) {
+            const QColor colour = shot.pixelColor(left, y);
+            bool even = colour != rows && colour != face;
+            for (int x = left; even && x <= right; ++x)
+                even = shot.pixelColor(x, y) == colour;
+            if (even)
+                return true;
+        }
+        return false;
+    }
 
     // `hiddenUnder` lies under another control on purpose.
     static void expectWhole(QWidget &window, const QString &hiddenUnder = {})
@@ -38,21 +88,77 @@ private slots:
         }
     }
 
-    // The steps whose text scrolls in its view and whose controls lie below it.
+    // Every step in the main window, with the side panel and the buttons: reached along the
+    // general path, then answered as `answers` say (the notices of step 150 show only then).
     void theStepShowsItsTextAndControlsWhole_data()
     {
         QTest::addColumn<int>("tag");
-        for (int tag : {110, 115, 120, 220, 230, 310})
-            QTest::addRow("%d", tag) << tag;
+        QTest::addColumn<QStringList>("answers");
+        for (int tag : {100, 110, 115, 120, 130, 150, 200, 210, 220, 230, 300, 310})
+            QTest::addRow("%d", tag) << tag << QStringList();
+        QTest::newRow("140") << 130 << QStringList{"consent:no", ">"};
+        QTest::newRow("150, a foreigner with a document")
+            << 150 << QStringList{"citizen:no", "doc:yes"};
+        QTest::newRow("150, a foreigner without one") << 150 << QStringList{"citizen:no", "doc:no"};
+        QTest::newRow("900") << 130 << QStringList{"consent:no", ">", "confirm:no", ">"};
     }
 
     void theStepShowsItsTextAndControlsWhole()
     {
         QFETCH(int, tag);
+        QFETCH(QStringList, answers);
         Wizard w;
         w.walkTo(tag);
+        for (const QString &answer : answers)
+            QVERIFY(w.perform(answer));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        QCOMPARE(LayoutProbe::problems(w.frm->activePage()).join("; "), QString());
+        QCOMPARE(LayoutProbe::problems(w.frm.get()).join("; "), QString());
+        // The design's size at 96 dpi; larger only as larger text needs.
+        if (QGuiApplication::primaryScreen()->logicalDotsPerInchY() <= 96)
+            QCOMPARE(w.frm->size(), QSize(835, 515));
+    }
+
+    void thePickerShowsItsListsAndButtonsWhole_data()
+    {
+        QTest::addColumn<bool>("school");
+        QTest::newRow("territory") << false;
+        QTest::newRow("school") << true;
+    }
+
+    void thePickerShowsItsListsAndButtonsWhole()
+    {
+        QFETCH(bool, school);
+        PickerFixture f;
+        QStringList problems;
+        QStringList cutNames;
+        bool frameClosed = false;
+        const auto look = [&](PickerForm &form, QTreeView *tree) {
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            problems = LayoutProbe::problems(&form);
+            cutNames = cutRows(tree);
+            frameClosed = bottomLineShown(form, tree);
+        };
+        if (school) {
+            f.whenShown<TfrmSchool>([&](TfrmSchool &form) { look(form, form.tlKOATUU); },
+                                    [](TfrmSchool &form) { return form.btnCancel; });
+            TfrmSchool::GetSchool(f.dm, nullptr, QVariant(), "01", false);
+        } else {
+            f.whenShown<TfrmAddress>([&](TfrmAddress &form) { look(form, form.tlKOATUU); },
+                                     [](TfrmAddress &form) { return form.btnCancel; });
+            TfrmAddress::GetAddress(f.dm, nullptr, QVariant(), "01");
+        }
+        QCOMPARE(problems.join("; "), QString());
+        QCOMPARE(cutNames.join("; "), QString());
+        QVERIFY2(frameClosed, "the tree's frame has no bottom line");
+    }
+
+    void theAboutBoxShowsItsTextWhole()
+    {
+        TDM dm;
+        dm.openAllTables();
+        TfrmAbout box(dm);
+        expectWhole(box);
     }
 
     void theMessageDialogHoldsItsText_data()

@@ -57,19 +57,27 @@ private slots:
         TfrmAbout &f = *b.frm;
         QCOMPARE(f.size(), QSize(337, 197));
         QVERIFY(f.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(f.Shape1->geometry(), QRect(0, 0, 337, 197));
-        QCOMPARE(f.Shape2->geometry(), QRect(8, 8, 68, 181));
+        // Where each part stands on the box, in the box's own coordinates.
+        const auto on = [&f](const QWidget *part) {
+            return QRect(part->mapTo(&f, QPoint(0, 0)), part->size());
+        };
+        QCOMPARE(on(f.Shape1), QRect(0, 0, 337, 197));
+        QCOMPARE(on(f.Shape2), QRect(8, 8, 68, 181));
         QCOMPARE(f.Shape2->palette().color(QPalette::Window), QColor(Qt::black));
-        QCOMPARE(f.imInfo->geometry(), QRect(24, 24, 32, 32));
-        QCOMPARE(f.cxGroupBox1->geometry(), QRect(84, 3, 245, 149));
-        QCOMPARE(f.cxLabel2->geometry(), QRect(5, 11, 235, 61));
-        QCOMPARE(f.lbvi->geometry(), QRect(5, 78, 235, 17));
-        QCOMPARE(f.cxLabel1->geometry(), QRect(5, 101, 235, 38));
-        QCOMPARE(f.cxButton1->geometry(), QRect(256, 164, 73, 25));
-        QCOMPARE(f.hlPortal->geometry().topLeft(), QPoint(82, 152));
-        QCOMPARE(f.hlPortal->width(), 143);
-        QCOMPARE(f.hlRegCenter->geometry().topLeft(), QPoint(82, 171));
-        QCOMPARE(f.hlRegCenter->width(), 168);
+        QCOMPARE(on(f.imInfo), QRect(24, 24, 32, 32));
+        // The caption box right of the band, the links under it, the button in the corner.
+        const QRect caption = on(f.cxGroupBox1);
+        QCOMPARE(caption.left(), 82);
+        QCOMPARE(caption.right(), 337 - 8 - 1);
+        QCOMPARE(caption.top(), 8);
+        for (const QWidget *label : {f.cxLabel2, f.lbvi, f.cxLabel1})
+            QVERIFY(caption.contains(on(label)));
+        QVERIFY(on(f.cxLabel2).bottom() < on(f.lbvi).top());
+        QVERIFY(on(f.lbvi).bottom() < on(f.cxLabel1).top());
+        QCOMPARE(on(f.hlPortal).left(), 82);
+        QVERIFY(on(f.hlPortal).top() > caption.bottom());
+        QCOMPARE(on(f.cxButton1).bottomRight(), QPoint(337 - 8 - 1, 197 - 8 - 1));
+        QVERIFY(on(f.cxButton1).width() >= 73);
         QVERIFY(f.cxLabel2->text().startsWith("ПРОГРАМА\nстворення"));
         QVERIFY(f.hlPortal->text().endsWith(".example"));
     }
