@@ -1,6 +1,7 @@
 #include "platform/widgets/LookupComboBox.h"
 
 #include "platform/TableListModel.h"
+#include "platform/widgets/ComboValueAccessible.h"
 #include "platform/widgets/ListBelowStyle.h"
 #include "platform/widgets/TwoLineItemDelegate.h"
 
@@ -13,6 +14,7 @@ LookupComboBox::LookupComboBox(MemTable &table, const QString &keyField, const Q
     , m_rows(new TableListModel(table, listField, this))
     , m_keyField(keyField)
 {
+    ComboValueAccessible::attach(this);
     setModel(m_rows);
     view()->installEventFilter(this);
     setEditable(false);

@@ -158,12 +158,12 @@ def running(pid):
 
 
 
-def tab_until(d, part, ident, limit=14):
-    """Presses Tab until Orca names a control with `part` in what it says: a person who cannot
-    see the screen finds a button by listening."""
+def tab_until(d, part, ident, limit=14, key="Tab"):
+    """Presses Tab (or `key`) until Orca names a control with `part` in what it says: a person
+    who cannot see the screen finds a button by listening."""
     heard = []
     for _ in range(limit):
-        said = d.key("Tab", ident)
+        said = d.key(key, ident)
         heard.append(said)
         if any(part in line for line in said):
             return said
@@ -211,7 +211,17 @@ def walk(d):
     d.key("space", "picker.open")
     d.expect(tab_until(d, "tree", "picker.to-tree"), says=["Волинська область"])
     d.expect(d.key("Down", "picker.down"), says=["м.Луцьк"])
+    # The filter field and the establishments are heard as the keyboard comes to them, and each
+    # establishment as the arrows move down the list.
+    d.expect(d.key("Tab", "picker.to-filter"), says=["Пошук за назвою"])
+    d.expect(d.key("Tab", "picker.to-list"), says=["Навчальний заклад"])
+    d.expect(d.key("Down", "picker.list-down"), says=["Луцьк"])
     d.key("Escape", "picker.close")
+    # Back on the step, a drop-down tells its value as the keyboard arrives on it.
+    d.expect(d.key("shift+Tab", "200.back-to-category"),
+             says=["Укажіть категорію", "Випускник загальноосвітнього навчального закладу"])
+    d.expect(tab_until(d, "Укажіть назву регіону", "200.back-to-region", key="shift+Tab"),
+             says=["Волинська область"])
 
 
 def main():

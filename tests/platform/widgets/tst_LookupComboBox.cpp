@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QLineEdit>
 #include <QTest>
 
 // What a screen reader is told of a drop-down: as many items as the list has rows, and the row
@@ -75,6 +76,43 @@ private slots:
             if (list->child(i)->state().selected)
                 selected << list->child(i)->text(QAccessible::Name);
         QCOMPARE(selected, QStringList{"Учень"});
+    }
+
+    // A screen reader reads a drop-down's value, as the keyboard arrives on it, from its text:
+    // the row it shows, nothing while it shows none, still a drop-down with its list inside.
+    void theListArrivedAtOffersItsValueAsText_data()
+    {
+        QTest::addColumn<QVariant>("key");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a row") << QVariant(109) << "Інший";
+        QTest::newRow("none yet") << QVariant() << "";
+    }
+
+    void theListArrivedAtOffersItsValueAsText()
+    {
+        QFETCH(QVariant, key);
+        QFETCH(QString, shown);
+        auto table = categories();
+        QWidget form;
+        auto *before = new QLineEdit(&form);
+        auto *combo = new LookupComboBox(*table, "ID", "Name", &form);
+        combo->move(0, 40);
+        combo->setKeyValue(key);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        before->setFocus();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(combo->hasFocus());
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(combo);
+        QCOMPARE(box->role(), QAccessible::ComboBox);
+        QVERIFY(box->state().expandable && !box->state().expanded);
+        QCOMPARE(box->childCount(), 1);
+        QCOMPARE(box->child(0)->object(), combo->view());
+        QAccessibleTextInterface *text = box->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), shown);
+        QTest::keyClick(combo, Qt::Key_Up);
+        QCOMPARE(text->text(0, text->characterCount()), combo->currentText());
     }
 };
 
