@@ -74,7 +74,6 @@ TfrmSchool::TfrmSchool(TDM &dm, QWidget *owner)
     grdSchools->setCaption(QStringLiteral("Навчальний заклад"));
     splitter->addWidget(territory);
     splitter->addWidget(grdSchools);
-    splitter->setSizes({TextScale::grown(kTerritoryWidth), width()});
     upperArea()->addWidget(splitter, 1);
 
     connect(tlKOATUU->selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -7,6 +7,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include <cmath>
+
 UnitTree::UnitTree(TableTreeModel &model, const QString &nameField, QWidget *parent)
     : QTreeView(parent)
     , m_model(model)
@@ -106,7 +108,8 @@ void UnitTree::updateGeometries()
     // On a screen scaled by a fraction (150 %) the rows' area, rounded outward to whole screen
     // pixels, covers the frame's bottom line; a pixel kept free under the rows leaves the frame
     // whole. The tree sets its margins here each time (the header's height above the rows).
+    const qreal ratio = devicePixelRatioF();
     const QMargins margins = viewportMargins();
-    if (margins.bottom() != 1)
+    if (ratio != std::floor(ratio) && margins.bottom() != 1)
         setViewportMargins(margins.left(), margins.top(), margins.right(), 1);
 }

@@ -59,6 +59,14 @@ Step150Page::Step150Page(TDM &dm, QWidget *parent)
         Step150gbxUaDoc);
     // The notices are long; the form's small face keeps them short. Each stands under its
     // answer, in line with the answer's caption.
+    // A notice, and the panel itself, keep their room while hidden: "Ні" stays under the
+    // pointer as the notice above it goes, and the window is as large as the step ever needs.
+    for (QWidget *shownLater : std::initializer_list<QWidget *>{
+             Step150lbUaDocYesInfo, Step150lbUaDocNoInfo, Step150gbxUaDoc}) {
+        QSizePolicy kept = shownLater->sizePolicy();
+        kept.setRetainSizeWhenHidden(true);
+        shownLater->setSizePolicy(kept);
+    }
     for (QLabel *notice : {Step150lbUaDocYesInfo, Step150lbUaDocNoInfo}) {
         notice->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
         notice->setIndent(27);

@@ -107,7 +107,11 @@ TfrmAbout::TfrmAbout(TDM &dm, QWidget *owner)
     auto *dragger = new WindowDragger(*this);
     for (QWidget *body : std::initializer_list<QWidget *>{Shape1, Shape2, cxGroupBox1})
         dragger->attach(body);
+    // The band drags the box, the picture on it does not: its double click opens the game.
+    imInfo->setAttribute(Qt::WA_NoMousePropagation);
     FormCreate();
+    // Sized once filled in: the version, and the regional centre's link where there is one.
+    fitToText();
 }
 
 TfrmAbout::~TfrmAbout()
@@ -143,9 +147,13 @@ void TfrmAbout::layOut()
     auto *whole = new QVBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
     whole->addWidget(Shape1);
+}
 
+void TfrmAbout::fitToText()
+{
     // The design's size at 96 dpi; with larger text the box widens as the text does and is as
-    // tall as its wrapped captions need.
+    // tall as its wrapped captions and its links need.
+    ensurePolished();
     const int width = TextScale::grown(kDesignSize.width());
     setFixedSize(width, qMax(kDesignSize.height(), heightForWidth(width)));
 }

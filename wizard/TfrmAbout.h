@@ -44,6 +44,7 @@ protected:
 private:
     void FormCreate();
     void layOut();
+    void fitToText();
     QLabel *makeLabel(const QString &text, bool wordWrap);
     QLineEdit *makeLink();
     void showRegCenter();

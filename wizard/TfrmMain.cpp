@@ -40,6 +40,7 @@ void focusIfPossible(QWidget *widget)
 // its buttons' height. The window grows from them as the desktop's text needs.
 constexpr QSize kDesignSize(835, 515);
 constexpr int kSidePanelWidth = 225;
+constexpr int kPageWidth = kDesignSize.width() - kSidePanelWidth;
 constexpr int kButtonBarHeight = 67;
 constexpr int kButtonHeight = 44;
 
@@ -217,10 +218,11 @@ void TfrmMain::addPage(int tag, const QString &name, StepPage *page)
 
 void TfrmMain::growToContents()
 {
-    // Each page as its text needs it at the page's width, the tallest deciding; never smaller
-    // than the design, and never shrinking back, so the window does not jump as a step goes.
-    const int pageWidth = qMax(kDesignSize.width() - TextScale::grown(kSidePanelWidth),
-                               pcSteps->minimumSizeHint().width());
+    // Each page as its text needs it at the page's width (grown with the text, as the side
+    // panel is), the tallest deciding; never smaller than the design, and never shrinking back,
+    // so the window does not jump as a step goes. Measured with the style sheets' fonts.
+    ensurePolished();
+    const int pageWidth = qMax(TextScale::grown(kPageWidth), pcSteps->minimumSizeHint().width());
     int pageHeight = kDesignSize.height() - kButtonBarHeight;
     for (const Step &step : m_steps) {
         const QWidget *page = step.page;

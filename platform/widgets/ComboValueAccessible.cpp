@@ -84,11 +84,16 @@ private:
     QString value() const { return combo()->currentText(); }
 };
 
+// Marks the drop-downs attached; the toolkit's own dialogs keep Qt's interface.
+const char *const kOffersValue = "kadoOffersValueAsText";
+
 QAccessibleInterface *comboWithValue(const QString &, QObject *object)
 {
     // Past its drop-down part (while it is destroyed) the widget is no drop-down any more.
     auto *combo = qobject_cast<QComboBox *>(object);
-    return combo && !combo->isEditable() ? new ComboAccessible(combo) : nullptr;
+    return combo && combo->property(kOffersValue).toBool() && !combo->isEditable()
+               ? new ComboAccessible(combo)
+               : nullptr;
 }
 
 } // namespace
@@ -100,6 +105,7 @@ void ComboValueAccessible::attach(QComboBox *combo)
         return true;
     }();
     Q_UNUSED(installed);
+    combo->setProperty(kOffersValue, true);
     // While a screen reader listens, the drop-down's making already made Qt's interface.
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(combo);
     if (made && !made->textInterface())

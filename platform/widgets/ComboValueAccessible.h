@@ -9,8 +9,8 @@ class QComboBox;
 
 namespace ComboValueAccessible {
 
-// Serves every drop-down list that is not editable, from the first one attached on; an
-// interface Qt made for this one while it was being built is dropped.
+// Serves the drop-down list while it is not editable; an interface Qt made for it while it was
+// being built is dropped.
 void attach(QComboBox *combo);
 
 } // namespace ComboValueAccessible

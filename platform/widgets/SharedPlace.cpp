@@ -1,5 +1,7 @@
 #include "platform/widgets/SharedPlace.h"
 
+#include <QEvent>
+
 SharedPlace::SharedPlace(QSize least, QWidget *parent)
     : QWidget(parent)
     , m_least(least)
@@ -26,6 +28,14 @@ QSize SharedPlace::sizeHint() const
 QSize SharedPlace::minimumSizeHint() const
 {
     return sizeHint();
+}
+
+bool SharedPlace::event(QEvent *event)
+{
+    // A tenant's new size hint (a changed caption) reaches the place's own layout.
+    if (event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QWidget::event(event);
 }
 
 void SharedPlace::resizeEvent(QResizeEvent *event)

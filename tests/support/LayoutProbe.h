@@ -60,6 +60,9 @@ inline QStringList problems(QWidget *root)
         if ((label && !textFits(label)) || (button && !textFits(button))
             || (text && !textFits(text)))
             found << QStringLiteral("cut: %1").arg(nameFor(widget));
+        // A window's fixed size can leave a control less room than its layout asked for.
+        if (!widget->isWindow() && !widget->parentWidget()->rect().contains(widget->geometry()))
+            found << QStringLiteral("outside: %1").arg(nameFor(widget));
         const QList<QWidget *> siblings =
             widget->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
         for (QWidget *other : siblings) {

@@ -4,6 +4,7 @@
 #include "pickers/UnitTree.h"
 #include "tests/pickers/PickerFixture.h"
 #include "tests/support/LayoutProbe.h"
+#include "tests/support/RecordFixture.h"
 #include "tests/support/WizardFixture.h"
 #include "ui/TfrmDoalog.h"
 #include "ui/TfrmStart.h"
@@ -22,18 +23,21 @@
 class tst_LargeText : public QObject {
     Q_OBJECT
 
-    // The regions (the tree's top rows) whose names the tree shows shortened.
-    static QStringList cutRows(QTreeView *tree)
+    // The units the tree shows open (the regions and the units of an open one) whose names it
+    // shows shortened.
+    static QStringList cutRows(QTreeView *tree, const QModelIndex &parent = {})
     {
         QStringList cut;
         QAbstractItemModel *units = tree->model();
-        for (int row = 0; row < units->rowCount(); ++row) {
-            const QModelIndex unit = units->index(row, kUnitNameColumn);
+        const int margin = 2 * tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+        for (int row = 0; row < units->rowCount(parent); ++row) {
+            const QModelIndex unit = units->index(row, kUnitNameColumn, parent);
             const int needed = tree->fontMetrics().horizontalAdvance(unit.data().toString());
-            const QRect shown = tree->visualRect(unit);
-            if (shown.left() + needed + 2 * tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin)
-                > tree->viewport()->width())
+            if (tree->visualRect(unit).left() + needed + margin > tree->viewport()->width())
                 cut << unit.data().toString();
+            const QModelIndex node = unit.siblingAtColumn(0);
+            if (tree->isExpanded(node))
+                cut << cutRows(tree, node);
         }
         return cut;
     }
@@ -153,12 +157,26 @@ private slots:
         QVERIFY2(frameClosed, "the tree's frame has no bottom line");
     }
 
+    // Before the place of residence is known, and with the regional centre's link under the
+    // portal's.
+    void theAboutBoxShowsItsTextWhole_data()
+    {
+        QTest::addColumn<QVariant>("place");
+        QTest::newRow("no place yet") << QVariant();
+        QTest::newRow("Вінницька область") << QVariant("0500000000");
+    }
+
     void theAboutBoxShowsItsTextWhole()
     {
+        QFETCH(QVariant, place);
         TDM dm;
         dm.openAllTables();
+        fillRecord(dm, {{"TerPlace", place}});
         TfrmAbout box(dm);
         expectWhole(box);
+        QCOMPARE(box.hlRegCenter->isVisible(), !place.isNull());
+        if (QGuiApplication::primaryScreen()->logicalDotsPerInchY() <= 96)
+            QCOMPARE(box.size(), QSize(337, 197));
     }
 
     void theMessageDialogHoldsItsText_data()

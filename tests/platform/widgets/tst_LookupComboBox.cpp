@@ -84,14 +84,18 @@ private slots:
     {
         QTest::addColumn<QVariant>("key");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("a row") << QVariant(109) << "Інший";
-        QTest::newRow("none yet") << QVariant() << "";
+        QTest::addColumn<QString>("shownAfterUp");
+        QTest::newRow("a row") << QVariant(109) << "Інший"
+                               << "Учень";
+        QTest::newRow("none yet") << QVariant() << ""
+                                  << "";
     }
 
     void theListArrivedAtOffersItsValueAsText()
     {
         QFETCH(QVariant, key);
         QFETCH(QString, shown);
+        QFETCH(QString, shownAfterUp);
         auto table = categories();
         QWidget form;
         auto *before = new QLineEdit(&form);
@@ -112,7 +116,7 @@ private slots:
         QVERIFY(text);
         QCOMPARE(text->text(0, text->characterCount()), shown);
         QTest::keyClick(combo, Qt::Key_Up);
-        QCOMPARE(text->text(0, text->characterCount()), combo->currentText());
+        QCOMPARE(text->text(0, text->characterCount()), shownAfterUp);
     }
 };
 
