@@ -16,7 +16,7 @@ Step115Page::Step115Page(TDM &dm, QWidget *parent)
     Step115cbxRead =
         new QCheckBox(QStringLiteral("Із Порядком проведення КАДО в 2014 році ознайомився"), this);
     Step115cbxRead->setObjectName(QStringLiteral("Step115cbxRead"));
-    auto *column = new QVBoxLayout(this);
+    QVBoxLayout *column = edgeToEdgeColumn(this);
     column->setContentsMargins(0, 0, 0, 7);
     column->setSpacing(6);
     column->addWidget(Step115reInfo, 1);

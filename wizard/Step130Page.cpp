@@ -21,8 +21,7 @@ Step130Page::Step130Page(TDM &dm, QWidget *parent)
     Step130rbtNo = makeRadio(QStringLiteral("Ні"), "Step130rbtNo", serifFont(19, true), this);
 
     // The question follows the notice, however long the desktop's text makes it.
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout *column = edgeToEdgeColumn(this);
     column->addWidget(info);
     column->addSpacing(40);
     addIndented(column, questionGroup(Step130lbOPDAccept, {Step130rbtYes, Step130rbtNo}, 32), 45,

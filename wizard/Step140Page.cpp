@@ -20,8 +20,7 @@ Step140Page::Step140Page(TDM &dm, QWidget *parent)
                              serifFont(15, false), this);
 
     // The answers follow the warning, however long the desktop's text makes it.
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout *column = edgeToEdgeColumn(this);
     column->setSpacing(30);
     column->addWidget(info);
     addIndented(column, Step140rbtYes, 69);

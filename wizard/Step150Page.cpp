@@ -57,8 +57,6 @@ Step150Page::Step150Page(TDM &dm, QWidget *parent)
         "вищих навчальних закладів України в 2014 році, затверджених наказом Міністерства освіти "
         "і науки України від 29.10.2013 року № 1510.",
         Step150gbxUaDoc);
-    // The notices are long; the form's small face keeps them short. Each stands under its
-    // answer, in line with the answer's caption.
     // A notice, and the panel itself, keep their room while hidden: "Ні" stays under the
     // pointer as the notice above it goes, and the window is as large as the step ever needs.
     for (QWidget *shownLater : std::initializer_list<QWidget *>{
@@ -67,6 +65,8 @@ Step150Page::Step150Page(TDM &dm, QWidget *parent)
         kept.setRetainSizeWhenHidden(true);
         shownLater->setSizePolicy(kept);
     }
+    // The notices are long; the form's small face keeps them short. Each stands under its
+    // answer, in line with the answer's caption.
     for (QLabel *notice : {Step150lbUaDocYesInfo, Step150lbUaDocNoInfo}) {
         notice->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
         notice->setIndent(27);

@@ -104,10 +104,7 @@ Step230Page::Step230Page(TDM &dm, QWidget *parent)
         row.list->setAccessibleDescription(row.list->accessibleName());
         row.list->setVisible(subject.languages != Subject::None);
         row.list->setEnabled(false);
-        auto *indented = new QHBoxLayout;
-        indented->addSpacing(kSubjectIndent);
-        indented->addWidget(row.box, 1);
-        table->addLayout(indented, line, 0);
+        table->addLayout(indentedRow(row.box, kSubjectIndent, RowWidth::Whole), line, 0);
         table->addWidget(row.list, line++, 1);
         lists.append(row.list);
         m_rows.append(row);

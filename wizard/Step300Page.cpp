@@ -22,8 +22,7 @@ Step300Page::Step300Page(TDM &dm, Reports &reports, QWidget *parent)
     Step300btnPrintCard->setMinimumSize(220, 48);
     Step300btnPrintCard->setAutoDefault(false);
     // The button follows the text, however long the desktop's text makes it.
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout *column = edgeToEdgeColumn(this);
     column->addWidget(info);
     column->addSpacing(20);
     column->addWidget(Step300btnPrintCard, 0, Qt::AlignHCenter);

@@ -26,7 +26,14 @@ QRadioButton *makeRadio(const QString &caption, const char *objectName, const QF
     return button;
 }
 
-void addIndented(QBoxLayout *column, QWidget *widget, int indent, RowWidth width)
+QVBoxLayout *edgeToEdgeColumn(QWidget *page)
+{
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    return column;
+}
+
+QHBoxLayout *indentedRow(QWidget *widget, int indent, RowWidth width)
 {
     auto *row = new QHBoxLayout;
     row->setSpacing(0);
@@ -37,7 +44,12 @@ void addIndented(QBoxLayout *column, QWidget *widget, int indent, RowWidth width
         row->addWidget(widget);
         row->addStretch(1);
     }
-    column->addLayout(row);
+    return row;
+}
+
+void addIndented(QBoxLayout *column, QWidget *widget, int indent, RowWidth width)
+{
+    column->addLayout(indentedRow(widget, indent, width));
 }
 
 QWidget *questionGroup(QLabel *question, const QList<QWidget *> &answers, int answerIndent)
@@ -45,8 +57,7 @@ QWidget *questionGroup(QLabel *question, const QList<QWidget *> &answers, int an
     auto *group = new QWidget(question->parentWidget());
     AccessibleRole::set(group, QAccessible::Grouping);
     group->setAccessibleName(question->text());
-    auto *column = new QVBoxLayout(group);
-    column->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout *column = edgeToEdgeColumn(group);
     for (QWidget *member : QList<QWidget *>{question} + answers) {
         const bool hidden = member->isHidden();
         member->setParent(group);
@@ -54,7 +65,8 @@ QWidget *questionGroup(QLabel *question, const QList<QWidget *> &answers, int an
     }
     column->addWidget(question);
     for (QWidget *answer : answers) {
-        // A notice keeps its margin inside itself, so a hidden one leaves no gap.
+        // A notice fills the column's width, its indent kept inside it (in a row of its own a
+        // wrapped label would take only the width of its first guess).
         if (auto *notice = qobject_cast<QLabel *>(answer)) {
             notice->setContentsMargins(answerIndent, 0, 0, 0);
             column->addWidget(notice);

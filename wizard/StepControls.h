@@ -5,6 +5,8 @@
 
 class MemTable;
 class QBoxLayout;
+class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -18,10 +20,16 @@ QFont serifFont(int pixelSize, bool bold);
 QRadioButton *makeRadio(const QString &caption, const char *objectName, const QFont &font,
                         QWidget *parent);
 
-// Lays a widget out in a column, `indent` pixels in from the column's left edge, as wide as it
-// needs (a press beside a button's caption reaches the page, which drags the window) or, for a
-// panel, to the column's right edge.
+// A page's column from edge to edge, where a step's text starts at the page's left edge as every
+// step's text does; what follows it is indented on its own.
+QVBoxLayout *edgeToEdgeColumn(QWidget *page);
+
+// A row holding a widget `indent` pixels in from its left edge, as wide as the widget needs (a
+// press beside a button's caption reaches the page, which drags the window) or, for a panel, to
+// the row's right edge.
 enum class RowWidth { Own, Whole };
+QHBoxLayout *indentedRow(QWidget *widget, int indent, RowWidth width = RowWidth::Own);
+// The same row laid out in a column.
 void addIndented(QBoxLayout *column, QWidget *widget, int indent, RowWidth width = RowWidth::Own);
 
 // Gathers a question and its answers into one group named by the question: a screen reader

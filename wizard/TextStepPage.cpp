@@ -1,6 +1,7 @@
 #include "wizard/TextStepPage.h"
 
 #include "data/TDM.h"
+#include "wizard/StepControls.h"
 #include "wizard/StepTextView.h"
 
 #include <QKeyEvent>
@@ -10,9 +11,7 @@ TextStepPage::TextStepPage(TDM &dm, int stepTag, QWidget *parent)
     : StepPage(parent)
     , m_text(new StepTextView(dm.mdProcess, stepTag, true, this))
 {
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(m_text, 1);
+    edgeToEdgeColumn(this)->addWidget(m_text, 1);
     m_text->installEventFilter(this);
 }
 

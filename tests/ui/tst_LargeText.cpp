@@ -66,6 +66,12 @@ class tst_LargeText : public QObject {
         return false;
     }
 
+    // The design's own text size: the windows keep their design sizes there.
+    static bool atDesignDpi()
+    {
+        return QGuiApplication::primaryScreen()->logicalDotsPerInchY() <= 96;
+    }
+
     // `hiddenUnder` lies under another control on purpose.
     static void expectWhole(QWidget &window, const QString &hiddenUnder = {})
     {
@@ -118,7 +124,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCOMPARE(LayoutProbe::problems(w.frm.get()).join("; "), QString());
         // The design's size at 96 dpi; larger only as larger text needs.
-        if (QGuiApplication::primaryScreen()->logicalDotsPerInchY() <= 96)
+        if (atDesignDpi())
             QCOMPARE(w.frm->size(), QSize(835, 515));
     }
 
@@ -175,7 +181,7 @@ private slots:
         TfrmAbout box(dm);
         expectWhole(box);
         QCOMPARE(box.hlRegCenter->isVisible(), !place.isNull());
-        if (QGuiApplication::primaryScreen()->logicalDotsPerInchY() <= 96)
+        if (atDesignDpi())
             QCOMPARE(box.size(), QSize(337, 197));
     }
 
