@@ -46,8 +46,62 @@ bool isHeading(const QTextBlock &block)
     return true;
 }
 
-// Sends the first heading that stands apart from its text to the next page; false when none
-// does.
+// The table that begins with this block, if one does.
+QTextTable *tableStartingAt(const QTextBlock &block)
+{
+    QTextTable *table = QTextCursor(block).currentTable();
+    return table && table->firstPosition() == block.position() ? table : nullptr;
+}
+
+bool breaksBefore(const QTextBlock &block)
+{
+    const QTextTable *table = tableStartingAt(block);
+    const QTextFormat::PageBreakFlags policy =
+        table ? table->format().pageBreakPolicy() : block.blockFormat().pageBreakPolicy();
+    return policy & QTextFormat::PageBreak_AlwaysBefore;
+}
+
+void setBreakBefore(const QTextBlock &block, bool breaks)
+{
+    const auto policyWith = [breaks](QTextFormat::PageBreakFlags policy) {
+        return breaks ? policy | QTextFormat::PageBreak_AlwaysBefore
+                      : policy & ~QTextFormat::PageBreak_AlwaysBefore;
+    };
+    if (QTextTable *table = tableStartingAt(block)) {
+        QTextTableFormat format = table->format();
+        format.setPageBreakPolicy(policyWith(format.pageBreakPolicy()));
+        table->setFormat(format);
+        return;
+    }
+    QTextBlockFormat format = block.blockFormat();
+    format.setPageBreakPolicy(policyWith(format.pageBreakPolicy()));
+    QTextCursor(block).setBlockFormat(format);
+}
+
+// The headings right above a block start the page it goes to: the first of them takes the
+// break, not the block. False when the break already stands there.
+bool startPageAbove(const QTextBlock &block)
+{
+    QTextBlock first = block;
+    for (QTextBlock above = block.previous();
+         above.isValid() && !QTextCursor(above).currentTable() && isHeading(above);
+         above = above.previous())
+        first = above;
+    bool changed = false;
+    if (first != block && breaksBefore(block)) {
+        setBreakBefore(block, false);
+        changed = true;
+    }
+    if (!breaksBefore(first)) {
+        setBreakBefore(first, true);
+        changed = true;
+    }
+    return changed;
+}
+
+// Sends the first heading that stands apart from its text to the next page, where the text
+// goes with it; false when none does. A heading that already opens its page is left there: what
+// follows it is taller than the rest of that page, and moving the heading again gains nothing.
 bool moveFirstLonelyHeading(QTextDocument &document)
 {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -58,9 +112,15 @@ bool moveFirstLonelyHeading(QTextDocument &document)
         const int headingPage = pageOfLine(document, block, -1);
         if (headingPage < 0 || pageOfLine(document, next, 0) <= headingPage)
             continue;
-        QTextBlockFormat format = block.blockFormat();
-        format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
-        QTextCursor(block).setBlockFormat(format);
+        if (breaksBefore(next)) {
+            // The text opens a page of its own; the heading takes that break from it.
+            setBreakBefore(next, false);
+            setBreakBefore(block, true);
+            return true;
+        }
+        if (breaksBefore(block))
+            continue;
+        setBreakBefore(block, true);
         return true;
     }
     return false;
@@ -137,12 +197,11 @@ void continueOnNextPage(QTextDocument &document, QTextTable &table, int row)
     continued->setFormat(format);
 }
 
-// Starts the table on a new page, as its header would otherwise stand alone at a page's foot.
-void startOnNextPage(QTextTable &table)
+// Starts the table on a new page, as its header would otherwise stand alone at a page's foot;
+// the headings right above it go with it. False when it already starts there.
+bool startOnNextPage(QTextTable &table)
 {
-    QTextTableFormat format = table.format();
-    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    table.setFormat(format);
+    return startPageAbove(table.document()->findBlock(table.firstPosition()));
 }
 
 // Carries the first table row that a page break cuts, though it would fit on a page, over to
@@ -167,10 +226,8 @@ bool moveFirstCutRow(QTextDocument &document)
                 return true;
             }
             // The first row goes with the header, and the header with it.
-            if (table->format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
-                continue;
-            startOnNextPage(*table);
-            return true;
+            if (startOnNextPage(*table))
+                return true;
         }
     }
     return false;
@@ -178,13 +235,14 @@ bool moveFirstCutRow(QTextDocument &document)
 
 } // namespace
 
-void keepPagesReadable(QTextDocument &document)
+int keepPagesReadable(QTextDocument &document)
 {
     for (int fix = 0; fix < kMostFixes; ++fix) {
         if (!moveFirstCutRow(document) && !moveFirstLonelyHeading(document))
-            return;
+            return fix;
         // An edited block is laid out again from where its page began, which keeps the old
         // break; the whole document is, when its pages are set anew.
         document.setPageSize(document.pageSize());
     }
+    return kMostFixes;
 }

@@ -4,64 +4,62 @@
 
 namespace {
 
-bool isAlphabetScript(char32_t c)
+struct Range {
+    char32_t first;
+    char32_t last;
+};
+
+// Letters the card's faces (Tahoma and Arial substitutes) carry and addresses use: Ukrainian
+// and the other Cyrillic alphabets, Latin with the letters of the neighbours' languages
+// (Polish, Hungarian, Romanian, Czech, Slovak, Crimean Tatar), and the modifier letter
+// apostrophe that Ukrainian spelling prefers.
+constexpr Range kLetters[] = {
+    {U'A', U'Z'},     {U'a', U'z'},
+    {0x00C0, 0x00D6}, {0x00D8, 0x00F6}, // Latin-1 letters, × excluded
+    {0x00F8, 0x00FF}, {0x0100, 0x017F}, // ÷ excluded; Latin Extended-A
+    {0x0218, 0x021B},                   // Romanian ș ț with the comma below
+    {0x02BC, 0x02BC},                   // ʼ, the apostrophe as a letter
+    {0x0400, 0x0481}, {0x048A, 0x04FF}, // Cyrillic, its combining signs excluded
+};
+
+// Digits, the punctuation and signs of an address, and the other apostrophes and quotes.
+constexpr Range kSigns[] = {
+    {U'!', U'@'},                                     // ASCII punctuation and digits
+    {U'[', U'`'},     {U'{', U'~'}, {0x00A7, 0x00A7}, // §
+    {0x00AB, 0x00AB},                                 // «
+    {0x00B0, 0x00B0},                                 // °
+    {0x00B4, 0x00B4},                                 // ´, typed for an apostrophe
+    {0x00BB, 0x00BB},                                 // »
+    {0x2010, 0x2015},                                 // hyphens and dashes
+    {0x2018, 0x201E},                                 // quotes and apostrophes
+    {0x2026, 0x2026},                                 // …
+    {0x2116, 0x2116},                                 // №
+};
+
+// The stress mark and the other accents that do not compose with the letter before them.
+constexpr Range kMarks[] = {{0x0300, 0x036F}};
+
+template <std::size_t N> bool inRanges(char32_t c, const Range (&ranges)[N])
 {
-    switch (QChar::script(c)) {
-    case QChar::Script_Latin:
-    case QChar::Script_Cyrillic:
-    case QChar::Script_Greek:
-        return true;
-    default:
-        return false;
-    }
+    for (const Range &range : ranges)
+        if (c >= range.first && c <= range.last)
+            return true;
+    return false;
 }
 
-bool isAlphabetLetter(char32_t c)
+bool isLetter(char32_t c)
 {
-    if (!QChar::isLetter(c))
-        return false;
-    // The apostrophe of Ukrainian words is often typed as the modifier letter (ʼ), of no script.
-    return isAlphabetScript(c)
-           || (QChar::category(c) == QChar::Letter_Modifier
-               && QChar::script(c) == QChar::Script_Common);
-}
-
-bool isPrintableSign(char32_t c)
-{
-    // The numero sign and the degree sign are the only pictographic signs addresses use.
-    if (c == 0x2116 || c == 0x00B0)
-        return true;
-    switch (QChar::category(c)) {
-    case QChar::Number_DecimalDigit:
-    case QChar::Number_Letter:
-    case QChar::Number_Other:
-    case QChar::Punctuation_Connector:
-    case QChar::Punctuation_Dash:
-    case QChar::Punctuation_Open:
-    case QChar::Punctuation_Close:
-    case QChar::Punctuation_InitialQuote:
-    case QChar::Punctuation_FinalQuote:
-    case QChar::Punctuation_Other:
-    case QChar::Symbol_Math:
-    case QChar::Symbol_Currency:
-    case QChar::Symbol_Modifier:
-        // Signs shared by every script, not those of scripts the card's faces do not carry.
-        return QChar::script(c) == QChar::Script_Common;
-    default:
-        return false;
-    }
-}
-
-bool isMark(char32_t c)
-{
-    const QChar::Category category = QChar::category(c);
-    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
-           || category == QChar::Mark_Enclosing;
+    return inRanges(c, kLetters);
 }
 
 } // namespace
 
 namespace PrintableText {
+
+bool isAllowed(char32_t c)
+{
+    return c == U' ' || isLetter(c) || inRanges(c, kSigns) || inRanges(c, kMarks);
+}
 
 QString clean(const QString &text)
 {
@@ -69,24 +67,14 @@ QString clean(const QString &text)
     QString kept;
     kept.reserve(composed.size());
     bool markAllowed = false; // one mark may follow a letter, no more
-    // A broken surrogate half reads as the replacement character, which is no printable sign.
+    // A broken surrogate half reads as the replacement character, which is not allowed.
     for (const char32_t c : composed.toUcs4()) {
-        if (QChar::category(c) == QChar::Separator_Space) {
+        const bool mark = inRanges(c, kMarks);
+        if (QChar::category(c) == QChar::Separator_Space)
             kept += QLatin1Char(' ');
-            markAllowed = false;
-        } else if (isAlphabetLetter(c)) {
-            kept += QString::fromUcs4(&c, 1);
-            markAllowed = true;
-        } else if (isMark(c)) {
-            if (markAllowed)
-                kept += QString::fromUcs4(&c, 1);
-            markAllowed = false;
-        } else if (isPrintableSign(c)) {
-            kept += QString::fromUcs4(&c, 1);
-            markAllowed = false;
-        } else {
-            markAllowed = false;
-        }
+        else if ((mark && markAllowed) || (!mark && isAllowed(c)))
+            kept += QChar(char16_t(c));
+        markAllowed = !mark && isLetter(c);
     }
     return kept;
 }

@@ -25,6 +25,8 @@ namespace {
 const QString kUnprintableRemoved =
     QStringLiteral("Неправильно введена інформація!\nУ цьому полі можна вводити лише літери, "
                    "цифри, пробіли та розділові знаки; інші символи вилучено.");
+const QString kTextCut = QStringLiteral(
+    "Текст задовгий: поле вміщує не більше %1 знаків, тому залишено лише ті, що вмістилися.");
 
 QString trimmed(const QVariant &value)
 {
@@ -260,7 +262,14 @@ void Step210Page::keepPrintable(QLineEdit *editor, int maxCharacters,
                                 PrintableTextValidator::LetterCase letterCase)
 {
     PrintableTextValidator::install(editor, maxCharacters, letterCase,
-                                    [] { ErrorDlg(kUnprintableRemoved); });
+                                    [maxCharacters](PrintableTextValidator::Losses lost) {
+                                        QStringList told;
+                                        if (lost.removed)
+                                            told << kUnprintableRemoved;
+                                        if (lost.cut)
+                                            told << kTextCut.arg(maxCharacters);
+                                        ErrorDlg(told.join(QLatin1Char('\n')));
+                                    });
 }
 
 void Step210Page::store(const QString &field, const QVariant &value)

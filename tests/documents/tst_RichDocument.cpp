@@ -1,4 +1,5 @@
 #include "documents/FlowingText.h"
+#include "documents/PageBreaks.h"
 #include "documents/RichDocument.h"
 #include "tests/support/DocumentProbe.h"
 
@@ -134,6 +135,45 @@ private slots:
                                     .arg(fillers)
                                     .arg(pageOf(*document, heading, 0))
                                     .arg(pageOf(*document, heading.next(), 0))));
+        }
+    }
+
+    // A title over a table that a page end cuts opens the page the table goes on, and the rules
+    // settle in a handful of fixes wherever the text before them ends: a title that already
+    // opens its page over a table that was sent on is not sent again and again.
+    void titleOverATableStandsOnTheTablesPage_data()
+    {
+        QTest::addColumn<QString>("breaks"); // the style of the title and of the table
+        QTest::newRow("as written") << QString();
+        QTest::newRow("both open a page") << QStringLiteral("page-break-before: always");
+    }
+
+    void titleOverATableStandsOnTheTablesPage()
+    {
+        QFETCH(QString, breaks);
+        for (int fillers = 0; fillers < 12; ++fillers) {
+            QString html;
+            for (int n = 0; n < fillers; ++n)
+                html += QStringLiteral("<p>Рядок тексту перед таблицею %1.</p>").arg(n);
+            html += QStringLiteral("<p align=\"center\" style=\"%1\"><b>Додаток 2</b></p>"
+                                   "<table border=\"1\" cellpadding=\"4\" width=\"100%\" "
+                                   "style=\"%1\"><thead><tr><th>Напрям</th></tr></thead>")
+                        .arg(breaks);
+            for (int row = 0; row < 6; ++row)
+                html += QStringLiteral("<tr><td>Напрям %1<br>другий рядок</td></tr>").arg(row);
+            html += QStringLiteral("</table>");
+            const auto document = makeRichDocument(html, TextStyle(), 0, kPageWidthMm);
+            document->setPageSize(QSizeF(kPageWidthMm, kPageHeightMm) / richDocumentMmPerUnit());
+            const int fixes = keepPagesReadable(*document);
+            QVERIFY2(fixes <= 4,
+                     qPrintable(QStringLiteral("%1 fixes after %2 lines").arg(fixes).arg(fillers)));
+            const QTextBlock title = document->findBlockByNumber(fillers);
+            QCOMPARE(title.text(), QStringLiteral("Додаток 2"));
+            QVERIFY2(pageOf(*document, title, 0) == pageOf(*document, title.next(), 0),
+                     qPrintable(QStringLiteral("after %1 lines: %2, %3")
+                                    .arg(fillers)
+                                    .arg(pageOf(*document, title, 0))
+                                    .arg(pageOf(*document, title.next(), 0))));
         }
     }
 

@@ -37,8 +37,22 @@ private slots:
                                   << "дім";
         QTest::newRow("half of a surrogate pair") << QString("a") + QChar(0xD83D) + "b"
                                                   << "ab";
-        QTest::newRow("letters of other scripts") << "aשלוםb中文c"
+        QTest::newRow("letters of other scripts") << "aשלוםb中文cλδ"
                                                   << "abc";
+        QTest::newRow("letters of the neighbours' alphabets") << "Łódź Győr Ștefan Šaľa ĳ"
+                                                              << "Łódź Győr Ștefan Šaľa ĳ";
+        QTest::newRow("a pictograph with its skin tone") << "Шевченка \U0001F44D\U0001F3FD"
+                                                         << "Шевченка ";
+        QTest::newRow("a skin-tone modifier alone") << "12\U0001F3FB"
+                                                    << "12";
+        QTest::newRow("mathematical digits") << "буд. \U0001D7CF\U0001D7D0"
+                                             << "буд. ";
+        QTest::newRow("enclosed alphanumerics") << "кв.\U0001F101\U0001F10C"
+                                                << "кв.";
+        QTest::newRow("signs of no address") << "a\u2665b\u00A9c\u20ACd\u221Ee"
+                                             << "abcde";
+        QTest::newRow("Cyrillic signs and combining titlos") << "а\u0482б\u0483в"
+                                                             << "абв";
         QTest::newRow("digits of other scripts") << "1٢3"
                                                  << "13";
         QTest::newRow("private use") << "a\uE000b"
@@ -53,6 +67,15 @@ private slots:
         QFETCH(QString, kept);
         QCOMPARE(PrintableText::clean(text), kept);
         QCOMPARE(PrintableText::clean(kept), kept);
+    }
+
+    // Every character kept is one UTF-16 unit, so that an editor's length limit counts
+    // characters: nothing outside the Basic Multilingual Plane is allowed.
+    void nothingBeyondOneUnitIsAllowed()
+    {
+        for (char32_t c = 0; c <= 0x10FFFF; ++c)
+            if (PrintableText::isAllowed(c))
+                QVERIFY2(c < 0xD800, qPrintable(QString::number(uint(c), 16)));
     }
 
     void leftCharacters_data()

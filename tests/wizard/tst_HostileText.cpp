@@ -17,6 +17,8 @@ namespace {
 const QString kRemoved =
     QStringLiteral("Неправильно введена інформація!\nУ цьому полі можна вводити лише літери, "
                    "цифри, пробіли та розділові знаки; інші символи вилучено.");
+const QString kCut = QStringLiteral(
+    "Текст задовгий: поле вміщує не більше %1 знаків, тому залишено лише ті, що вмістилися.");
 const QString kPhoneRemoved = QStringLiteral(
     "Неправильно введена інформація!\nНомер телефону може містити лише цифри; кілька номерів "
     "розділяйте крапкою з комою «;». Інші символи вилучено.");
@@ -83,43 +85,72 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("stored");
-        QTest::addColumn<bool>("told");
+        QTest::addColumn<QString>("message"); // on the paste
         const QString street = "Step210edStreetName";
+        // Fifty letters, as many as the street's field holds.
+        const QString street50 = "Двадцять пʼятої Бригади Прикордонних Військ Сходуу";
         QTest::newRow("plain street") << street << "StreetName"
                                       << "Хрещатик"
-                                      << "Хрещатик" << false;
+                                      << "Хрещатик" << QString();
         QTest::newRow("twenty line breaks") << street << "StreetName"
                                             << "Хре" + QString("\n").repeated(20) + "щатик"
-                                            << "Хрещатик" << true;
+                                            << "Хрещатик" << kRemoved;
         QTest::newRow("right-to-left override") << street << "StreetName"
                                                 << "Поштова\u202E 12"
-                                                << "Поштова 12" << true;
+                                                << "Поштова 12" << kRemoved;
         QTest::newRow("control characters")
-            << street << "StreetName" << QString("A\u0001B\u0007C\u001BD\u007F") << "ABCD" << true;
+            << street << "StreetName" << QString("A\u0001B\u0007C\u001BD\u007F") << "ABCD"
+            << kRemoved;
         QTest::newRow("an emoji at the limit")
             << street << "StreetName" << QString("ш").repeated(49) + "\U0001F600"
-            << QString("ш").repeated(49) << true;
+            << QString("ш").repeated(49) << kRemoved;
+        // The text is composed and cleaned before it is cut: nothing taken out costs a letter.
+        QTest::newRow("soft hyphens in a street as wide as the field")
+            << street << "StreetName" << QString(street50).insert(40, "\u00AD\u00AD\u00AD")
+            << street50 << kRemoved;
+        QTest::newRow("a decomposed letter at the field's end")
+            << street << "StreetName" << street50.left(49) + "и\u0306" << street50.left(49) + "й"
+            << QString();
+        QTest::newRow("ten thousand letters are cut, and told")
+            << street << "StreetName" << QString("а").repeated(10000) << QString("а").repeated(50)
+            << kCut.arg(50);
+        QTest::newRow("a long paste with characters taken out")
+            << street << "StreetName" << QString("б\n").repeated(60) << QString("б").repeated(50)
+            << kRemoved + "\n" + kCut.arg(50);
+        QTest::newRow("ten thousand characters in the house number")
+            << "Step210edHouseNum"
+            << "HouseNum" << QString("1").repeated(10000) << QString("1").repeated(20)
+            << kCut.arg(20);
+        QTest::newRow("ten thousand characters in the flat number")
+            << "Step210edFlatNum"
+            << "FlatNum" << QString("2").repeated(10000) << QString("2").repeated(10)
+            << kCut.arg(10);
+        QTest::newRow("ten thousand characters in the conclusion number")
+            << "Step210edOtherNum"
+            << "ConclusionNum" << QString("3").repeated(10000) << QString("3").repeated(50)
+            << kCut.arg(50);
         QTest::newRow("stacked combining marks") << street << "StreetName"
                                                  << "Зале\u0301\u0301\u0301\u0301сся"
-                                                 << "Зале\u0301сся" << true;
+                                                 << "Зале\u0301сся" << kRemoved;
         QTest::newRow("a letter written in two code points") << street << "StreetName"
                                                              << "Гаи\u0306дамацька"
-                                                             << "Гайдамацька" << false;
-        QTest::newRow("apostrophes and the numero sign") << street << "StreetName"
-                                                         << "Володимира Великого ʼ’' №1"
-                                                         << "Володимира Великого ʼ’' №1" << false;
+                                                             << "Гайдамацька" << QString();
+        QTest::newRow("apostrophes and the numero sign")
+            << street << "StreetName"
+            << "Володимира Великого ʼ’' №1"
+            << "Володимира Великого ʼ’' №1" << QString();
         QTest::newRow("house with line breaks, in capitals") << "Step210edHouseNum"
                                                              << "HouseNum"
                                                              << "12а\r\n\r\n"
-                                                             << "12А" << true;
+                                                             << "12А" << kRemoved;
         QTest::newRow("flat with a tab") << "Step210edFlatNum"
                                          << "FlatNum"
                                          << "5\t6"
-                                         << "56" << true;
+                                         << "56" << kRemoved;
         QTest::newRow("conclusion number with a line break") << "Step210edOtherNum"
                                                              << "ConclusionNum"
                                                              << "№ 15/3\r\n"
-                                                             << "№ 15/3" << true;
+                                                             << "№ 15/3" << kRemoved;
     }
 
     void freeText()
@@ -128,7 +159,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, pasted);
         QFETCH(QString, stored);
-        QFETCH(bool, told);
+        QFETCH(QString, message);
         Steps s;
         QLineEdit *edit = s.editor(editor);
         QVERIFY(edit && edit->isEnabled());
@@ -136,7 +167,24 @@ private slots:
         QCOMPARE(edit->text(), stored);
         QCOMPARE(s.dm->mdStudent.value(field).toString(), stored);
         QCoreApplication::processEvents();
-        QCOMPARE(s.messages, told ? QStringList{kRemoved} : QStringList{});
+        QCOMPARE(s.messages, message.isEmpty() ? QStringList{} : QStringList{message});
+    }
+
+    // A key past the field's width is refused quietly, as a full field refuses it, wherever the
+    // cursor stands.
+    void keysPastTheWidthAreRefused()
+    {
+        Steps s;
+        QLineEdit *flat = s.editor("Step210edFlatNum");
+        flat->setFocus();
+        QTest::keyClicks(flat, "1234567890");
+        QTest::keyClick(flat, Qt::Key_Home);
+        QTest::keyClicks(flat, "a");
+        QTest::keyClick(flat, Qt::Key_End);
+        QTest::keyClicks(flat, "5");
+        QCOMPARE(flat->text(), QString("1234567890"));
+        QCoreApplication::processEvents();
+        QVERIFY(s.messages.isEmpty());
     }
 
     void phones_data()
@@ -156,6 +204,8 @@ private slots:
         QTest::newRow("three numbers, the third does not fit")
             << "0671234567; 0441234567; 0501234567"
             << "0671234567;0441234567" << kPhonesCut;
+        QTest::newRow("ten thousand digits")
+            << QString("0").repeated(10000) << QString("0").repeated(26) << kPhonesCut;
         QTest::newRow("letters") << "тел. 0671234567"
                                  << "0671234567" << kPhoneRemoved;
     }
