@@ -62,18 +62,31 @@ void BM_RenderInventoryPdf(benchmark::State &state)
 }
 BENCHMARK(BM_RenderInventoryPdf)->Unit(benchmark::kMillisecond);
 
-// The longest information document, the personal data law, rendered into a PDF: the counter
-// reports its pages, for the time per page.
-void BM_RenderLawPdf(benchmark::State &state)
+// A long information document rendered into a PDF: the counter reports its pages, for the
+// time per page.
+void renderLongDocumentRepeatedly(benchmark::State &state, ReportTemplate Reports::*report)
 {
     PreparedModule module;
-    const ReportTemplate &law = module.reports.rptZahist;
-    const ReportSources data = reportSources(module.dm, law);
+    const ReportTemplate &document = module.reports.*report;
+    const ReportSources data = reportSources(module.dm, document);
     for (auto _ : state)
-        benchmark::DoNotOptimize(renderPdf(law, data));
-    state.counters["pages"] = law.pageCount(data);
+        benchmark::DoNotOptimize(renderPdf(document, data));
+    state.counters["pages"] = document.pageCount(data);
+}
+
+// The personal data law.
+void BM_RenderLawPdf(benchmark::State &state)
+{
+    renderLongDocumentRepeatedly(state, &Reports::rptZahist);
 }
 BENCHMARK(BM_RenderLawPdf)->Unit(benchmark::kMillisecond);
+
+// The longest of them, the admission conditions.
+void BM_RenderAdmissionPdf(benchmark::State &state)
+{
+    renderLongDocumentRepeatedly(state, &Reports::rptUmoviVstup);
+}
+BENCHMARK(BM_RenderAdmissionPdf)->Unit(benchmark::kMillisecond);
 
 // The print-only protection an export adds to a rendered card.
 void BM_ProtectCardPdf(benchmark::State &state)

@@ -2,7 +2,6 @@
 
 #include "documents/BoxText.h"
 #include "documents/ElementPainter.h"
-#include "documents/PageBreaks.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QRegularExpression>
@@ -82,8 +81,7 @@ double richDocumentMmPerUnit()
 }
 
 std::unique_ptr<QTextDocument> makeRichDocument(const QString &html, const TextStyle &style,
-                                                double firstLineIndentMm, double widthMm,
-                                                double pageHeightMm)
+                                                double firstLineIndentMm, double widthMm)
 {
     const double unitsPerMm = BoxText::layoutPixelsPerMm();
     auto document = std::make_unique<QTextDocument>();
@@ -101,11 +99,6 @@ std::unique_ptr<QTextDocument> makeRichDocument(const QString &html, const TextS
     scaleHorizontalLengths(*document, unitsPerPixel);
     if (firstLineIndentMm > 0)
         indentJustifiedParagraphs(*document, firstLineIndentMm * unitsPerMm);
-    if (pageHeightMm > 0) {
-        document->setPageSize(QSizeF(widthMm * unitsPerMm, pageHeightMm * unitsPerMm));
-        keepPagesReadable(*document);
-    } else {
-        document->setTextWidth(widthMm * unitsPerMm);
-    }
+    document->setTextWidth(widthMm * unitsPerMm);
     return document;
 }

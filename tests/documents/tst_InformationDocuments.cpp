@@ -157,14 +157,18 @@ private slots:
         // A table's cells of several lines are read out row by row, so for a text with tables
         // only every character once is checked, not their order.
         QTest::addColumn<bool>("tables");
+        // What such a document holds, in characters: a text under four fifths of it leaves out
+        // much of what its reader needs.
+        QTest::addColumn<int>("fullSize");
         QTest::newRow("regulations") << "rptKADOState"
-                                     << ":/texts/regulations.html" << true << 3 << false;
+                                     << ":/texts/regulations.html" << true << 12 << true << 44000;
         QTest::newRow("diseases") << "rptSickList"
-                                  << ":/templates/sicklist.html" << false << 5 << false;
-        QTest::newRow("admission") << "rptUmoviVstup"
-                                   << ":/templates/umovivstup.html" << false << 10 << true;
+                                  << ":/templates/sicklist.html" << false << 5 << false << 0;
+        QTest::newRow("admission")
+            << "rptUmoviVstup"
+            << ":/templates/umovivstup.html" << false << 40 << true << 125000;
         QTest::newRow("law") << "rptZahist"
-                             << ":/templates/zahist.html" << false << 10 << false;
+                             << ":/templates/zahist.html" << false << 25 << false << 75000;
     }
 
     void longTextsKeepEveryWord()
@@ -174,6 +178,7 @@ private slots:
         QFETCH(bool, numbered);
         QFETCH(int, minimumPages);
         QFETCH(bool, tables);
+        QFETCH(int, fullSize);
         const ReportTemplate &report = *m_reports.named(name);
         const QByteArray pdf = renderPdf(report, reportSources(m_dm, report));
         QStringList pages = pdfPages(pdf);
@@ -194,6 +199,8 @@ private slots:
         const int repeatedHeaders =
             withoutRepeatedHeaders(pages, tableHeaders(resourceText(source)));
         QCOMPARE(repeatedHeaders > 0, tables);
+        const qsizetype rendered = pages.join(QLatin1Char(' ')).simplified().size();
+        QVERIFY2(rendered >= fullSize * 4 / 5, qPrintable(QString::number(rendered)));
         QVERIFY(sortedCharacters(pages.join(QString())) == sortedCharacters(sourceText));
         const QString expected = withoutSpaces(sourceText);
         const QString actual = withoutSpaces(pages.join(QString()));
@@ -211,7 +218,8 @@ private slots:
     {
         const ReportTemplate &report = m_reports.rptKADOState;
         const QStringList pages = pdfPages(renderPdf(report, reportSources(m_dm, report)));
-        QVERIFY(pages.first().simplified().startsWith(QStringLiteral("ЗАТВЕРДЖЕНО")));
+        QVERIFY(pages.first().simplified().startsWith(
+            QStringLiteral("ЦЕНТРАЛЬНИЙ ОРГАН ВИКОНАВЧОЇ ВЛАДИ У СФЕРІ ОСВІТИ НАКАЗ")));
     }
 
     void certificateFormIsOnePage()

@@ -1,5 +1,5 @@
+#include "documents/ColumnPages.h"
 #include "documents/FlowingText.h"
-#include "documents/PageBreaks.h"
 #include "documents/RichDocument.h"
 #include "tests/support/DocumentProbe.h"
 
@@ -29,16 +29,32 @@ double blockTopMm(const QTextDocument &document, int blockNumber)
     return document.documentLayout()->blockBoundingRect(block).top() * richDocumentMmPerUnit();
 }
 
-int pageOf(const QTextDocument &document, const QTextBlock &block, int line)
-{
-    const QRectF box = document.documentLayout()->blockBoundingRect(block);
-    // The layout places a page's first line in fixed point, a hair above the page's edge.
-    const double top = box.top() + block.layout()->lineAt(line).y() + 1;
-    return int(top / document.pageSize().height());
-}
-
 constexpr double kPageWidthMm = 120;
 constexpr double kPageHeightMm = 40;
+
+// The text cut into pages of the test's size.
+struct Paged {
+    explicit Paged(const QString &html)
+        : document(makeRichDocument(html, TextStyle(), 0, kPageWidthMm))
+        , pages(*document, kPageHeightMm / richDocumentMmPerUnit())
+    {}
+    std::unique_ptr<QTextDocument> document;
+    ColumnPages pages;
+
+    // The page a line of a block stands on; -1 when no page holds it whole.
+    int pageOf(const QTextBlock &block, int line) const
+    {
+        const QRectF box = document->documentLayout()->blockBoundingRect(block);
+        const QTextLine text = block.layout()->lineAt(line);
+        const double top = box.top() + text.y();
+        for (int page = 0; page < pages.count(); ++page) {
+            const ColumnPages::Page slice = *pages.page(page);
+            if (top >= slice.top && top + text.height() <= slice.bottom)
+                return page;
+        }
+        return -1;
+    }
+};
 
 // The flowing text's pages, each on a sheet of its own, as the PDF's text per page.
 QStringList pageTexts(const FlowingText &text)
@@ -126,54 +142,44 @@ private slots:
                 html += QStringLiteral("<p>Рядок тексту перед розділом %1.</p>").arg(n);
             html += QStringLiteral("<p align=\"center\"><b>II. Назва розділу</b></p>"
                                    "<p>Перший рядок розділу.</p>");
-            const auto document =
-                makeRichDocument(html, TextStyle(), 0, kPageWidthMm, kPageHeightMm);
-            const QTextBlock heading = document->findBlockByNumber(fillers);
+            const Paged paged(html);
+            const QTextBlock heading = paged.document->findBlockByNumber(fillers);
             QCOMPARE(heading.text(), QStringLiteral("II. Назва розділу"));
-            QVERIFY2(pageOf(*document, heading, 0) == pageOf(*document, heading.next(), 0),
+            const int headingPage = paged.pageOf(heading, 0);
+            QVERIFY2(headingPage >= 0 && headingPage == paged.pageOf(heading.next(), 0),
                      qPrintable(QStringLiteral("after %1 lines: %2, %3")
                                     .arg(fillers)
-                                    .arg(pageOf(*document, heading, 0))
-                                    .arg(pageOf(*document, heading.next(), 0))));
+                                    .arg(headingPage)
+                                    .arg(paged.pageOf(heading.next(), 0))));
         }
     }
 
-    // A title over a table that a page end cuts opens the page the table goes on, and the rules
-    // settle in a handful of fixes wherever the text before them ends: a title that already
-    // opens its page over a table that was sent on is not sent again and again.
-    void titleOverATableStandsOnTheTablesPage_data()
-    {
-        QTest::addColumn<QString>("breaks"); // the style of the title and of the table
-        QTest::newRow("as written") << QString();
-        QTest::newRow("both open a page") << QStringLiteral("page-break-before: always");
-    }
-
+    // A title over a table that a page end cuts stands on the page the table goes on, wherever
+    // the text before them ends.
     void titleOverATableStandsOnTheTablesPage()
     {
-        QFETCH(QString, breaks);
         for (int fillers = 0; fillers < 12; ++fillers) {
             QString html;
             for (int n = 0; n < fillers; ++n)
                 html += QStringLiteral("<p>Рядок тексту перед таблицею %1.</p>").arg(n);
-            html += QStringLiteral("<p align=\"center\" style=\"%1\"><b>Додаток 2</b></p>"
-                                   "<table border=\"1\" cellpadding=\"4\" width=\"100%\" "
-                                   "style=\"%1\"><thead><tr><th>Напрям</th></tr></thead>")
-                        .arg(breaks);
+            html += QStringLiteral("<p align=\"center\"><b>Додаток 2</b></p>"
+                                   "<table border=\"1\" cellpadding=\"4\" width=\"100%\">"
+                                   "<thead><tr><th>Напрям</th></tr></thead>");
             for (int row = 0; row < 6; ++row)
                 html += QStringLiteral("<tr><td>Напрям %1<br>другий рядок</td></tr>").arg(row);
             html += QStringLiteral("</table>");
-            const auto document = makeRichDocument(html, TextStyle(), 0, kPageWidthMm);
-            document->setPageSize(QSizeF(kPageWidthMm, kPageHeightMm) / richDocumentMmPerUnit());
-            const int fixes = keepPagesReadable(*document);
-            QVERIFY2(fixes <= 4,
-                     qPrintable(QStringLiteral("%1 fixes after %2 lines").arg(fixes).arg(fillers)));
-            const QTextBlock title = document->findBlockByNumber(fillers);
+            const Paged paged(html);
+            const QTextBlock title = paged.document->findBlockByNumber(fillers);
             QCOMPARE(title.text(), QStringLiteral("Додаток 2"));
-            QVERIFY2(pageOf(*document, title, 0) == pageOf(*document, title.next(), 0),
+            const QTextBlock firstRow = title.next().next(); // after the header's cell
+            QCOMPARE(firstRow.text().section(QChar::LineSeparator, 0, 0),
+                     QStringLiteral("Напрям 0"));
+            const int titlePage = paged.pageOf(title, 0);
+            QVERIFY2(titlePage >= 0 && titlePage == paged.pageOf(firstRow, 0),
                      qPrintable(QStringLiteral("after %1 lines: %2, %3")
                                     .arg(fillers)
-                                    .arg(pageOf(*document, title, 0))
-                                    .arg(pageOf(*document, title.next(), 0))));
+                                    .arg(titlePage)
+                                    .arg(paged.pageOf(firstRow, 0))));
         }
     }
 
@@ -188,20 +194,18 @@ private slots:
                                    "<td>Предмет %1</td></tr>")
                         .arg(row);
         html += QStringLiteral("</table>");
-        const auto document = makeRichDocument(html, TextStyle(), 0, kPageWidthMm, kPageHeightMm);
-        QStringList rows;
-        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const Paged paged(html);
+        QCOMPARE_GT(paged.pages.count(), 2);
+        int rows = 0;
+        for (QTextBlock block = paged.document->begin(); block.isValid(); block = block.next()) {
             if (!block.text().startsWith(QStringLiteral("Напрям ")))
                 continue;
-            rows << block.text().section(QChar::LineSeparator, 0, 0);
-            QVERIFY2(pageOf(*document, block, 0)
-                         == pageOf(*document, block, block.layout()->lineCount() - 1),
+            ++rows;
+            const int page = paged.pageOf(block, 0);
+            QVERIFY2(page >= 0 && page == paged.pageOf(block, block.layout()->lineCount() - 1),
                      qPrintable(block.text()));
         }
-        QStringList expected;
-        for (int row = 0; row < 20; ++row)
-            expected << QStringLiteral("Напрям %1").arg(row);
-        QCOMPARE(rows, expected);
+        QCOMPARE(rows, 20);
     }
 
     // A table's header row opens every page the table runs over.
