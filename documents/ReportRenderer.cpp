@@ -79,6 +79,11 @@ int ReportRenderer::pageCount() const
     return m_flow ? m_flow->pageCount() : 1;
 }
 
+bool ReportRenderer::hasPage(int page) const
+{
+    return m_flow ? m_flow->hasPage(page) : page == 0;
+}
+
 double ReportRenderer::grownHeight(const LayoutElement &element) const
 {
     const BoxText text(m_data.expand(element.content), element.text,

@@ -20,7 +20,10 @@ public:
     ~ReportRenderer();
     Q_DISABLE_COPY_MOVE(ReportRenderer)
 
+    // Lays out every page of the flowing text.
     int pageCount() const;
+    // Whether the document reaches the page, 0 the first; lays out only as far as that page.
+    bool hasPage(int page) const;
     // Paints one page, 0 the first.
     void paint(QPainter &painter, int page = 0) const;
 

@@ -1,6 +1,6 @@
 #include "documents/ReportTemplate.h"
 
-#include "documents/ReportRenderer.h"
+#include "documents/DocumentPages.h"
 #include "documents/TemplateRules.h"
 
 #include <QPagedPaintDevice>
@@ -22,25 +22,23 @@ TemplateLayout ReportTemplate::prepared(const ReportSources &data) const
 void ReportTemplate::render(const ReportSources &data, QPainter &painter, QPagedPaintDevice &device,
                             const PageDone &pageDone) const
 {
-    const TemplateLayout layout = prepared(data);
-    const ReportRenderer renderer(layout, data);
-    for (int page = 0; page < renderer.pageCount(); ++page) {
+    const DocumentPages pages(*this, data);
+    const int count = pages.pageCount();
+    for (int page = 0; page < count; ++page) {
         if (page > 0)
             device.newPage();
-        renderer.paint(painter, page);
+        pages.paint(painter, page);
         if (pageDone)
-            pageDone(page + 1, renderer.pageCount());
+            pageDone(page + 1, count);
     }
 }
 
 void ReportTemplate::renderPage(const ReportSources &data, QPainter &painter, int page) const
 {
-    const TemplateLayout layout = prepared(data);
-    ReportRenderer(layout, data).paint(painter, page);
+    DocumentPages(*this, data).paint(painter, page);
 }
 
 int ReportTemplate::pageCount(const ReportSources &data) const
 {
-    const TemplateLayout layout = prepared(data);
-    return ReportRenderer(layout, data).pageCount();
+    return DocumentPages(*this, data).pageCount();
 }

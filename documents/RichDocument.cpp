@@ -85,7 +85,8 @@ std::unique_ptr<QTextDocument> makeRichDocument(const QString &html, const TextS
 {
     const double unitsPerMm = BoxText::layoutPixelsPerMm();
     auto document = std::make_unique<QTextDocument>();
-    document->documentLayout()->setPaintDevice(const_cast<QPaintDevice *>(BoxText::layoutDevice()));
+    // The text is read and its formats set before the document has a layout: with one, every
+    // format set would lay the document out again.
     document->setUseDesignMetrics(true);
     document->setDocumentMargin(0);
     // A paragraph's spacing is what its markup gives it, not the toolkit's default.
@@ -99,6 +100,7 @@ std::unique_ptr<QTextDocument> makeRichDocument(const QString &html, const TextS
     scaleHorizontalLengths(*document, unitsPerPixel);
     if (firstLineIndentMm > 0)
         indentJustifiedParagraphs(*document, firstLineIndentMm * unitsPerMm);
+    document->documentLayout()->setPaintDevice(const_cast<QPaintDevice *>(BoxText::layoutDevice()));
     document->setTextWidth(widthMm * unitsPerMm);
     return document;
 }

@@ -4,13 +4,13 @@
 #include "documents/ReportTemplate.h"
 #include "documents/Reports.h"
 #include "platform/PrintService.h"
+#include "preview/PageView.h"
 #include "preview/PdfSaving.h"
 #include "preview/ReportPrinting.h"
 
 #include <QAction>
 #include <QGuiApplication>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QScreen>
 #include <QStyle>
 #include <QToolBar>
@@ -26,6 +26,13 @@ QSize windowSize(const QWidget *owner)
     const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const int height = available.height() * 9 / 10;
     return {qMin(available.width(), height * 4 / 5), height};
+}
+
+// The template's data sources, with the tables it reads opened for it.
+ReportSources openedSources(TDM &dm, const ReportTemplate &report)
+{
+    openReportTables(dm, report);
+    return reportSources(dm, report);
 }
 
 // The desktop theme's picture of a tool, or else the toolkit's own preview dialog's.
@@ -71,25 +78,19 @@ TfrmPreview::TfrmPreview(const ReportTemplate &report, TDM &dm, const PdfSaving:
     , m_report(report)
     , m_dm(dm)
     , m_messages(messages)
-    , m_data(reportSources(dm, report))
+    , m_data(openedSources(dm, report))
+    , m_pages(report, m_data)
 {
-    openReportTables(dm, report);
     setObjectName(QStringLiteral("frmPreview"));
     setWindowTitle(report.title);
     setModal(true);
     resize(windowSize(owner));
 
-    // The page is shown on a printer object, and making one asks the print service: a silent
-    // service must be found silent first, with patience, or the window would wait minutes.
-    PrintService::ask();
-    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    setUpPrinter(report, *m_printer);
     tbPreview = new QToolBar(this);
     tbPreview->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    pvPage = new QPrintPreviewWidget(m_printer.get(), this);
-    pvPage->setViewMode(QPrintPreviewWidget::SinglePageView);
-    pvPage->fitInView();
-    connect(pvPage, &QPrintPreviewWidget::paintRequested, this, &TfrmPreview::paintPage);
+    // The pages are drawn by the program itself, without the toolkit's printer object, which
+    // would ask the print service for its printers before the window could open.
+    pvPage = new PageView(m_pages, this);
 
     actPrint = addTool(QStringLiteral("Друк"), QStringLiteral("Надрукувати документ (Ctrl+P)"),
                        QKeySequence::Print, toolIcon("document-print", "printer"));
@@ -111,7 +112,7 @@ TfrmPreview::TfrmPreview(const ReportTemplate &report, TDM &dm, const PdfSaving:
     connect(actPrint, &QAction::triggered, this, &TfrmPreview::PrintClick);
     connect(actZoomIn, &QAction::triggered, pvPage, [this] { pvPage->zoomIn(); });
     connect(actZoomOut, &QAction::triggered, pvPage, [this] { pvPage->zoomOut(); });
-    connect(actFitPage, &QAction::triggered, pvPage, &QPrintPreviewWidget::fitInView);
+    connect(actFitPage, &QAction::triggered, pvPage, &PageView::fitInView);
     connect(actExport, &QAction::triggered, this, &TfrmPreview::ExportClick);
     connect(actClose, &QAction::triggered, this, &QDialog::reject);
 
@@ -131,11 +132,6 @@ QAction *TfrmPreview::addTool(const QString &text, const QString &hint, const QK
     action->setToolTip(hint);
     action->setShortcut(keys);
     return action;
-}
-
-void TfrmPreview::paintPage(QPrinter *printer)
-{
-    printReport(m_report, m_data, *printer);
 }
 
 void TfrmPreview::PrintClick()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/DocumentPages.h"
 #include "documents/ReportSources.h"
 #include "preview/PdfSaving.h"
 
@@ -9,14 +10,14 @@
 #include <functional>
 #include <memory>
 
+class PageView;
 class QAction;
-class QPrintPreviewWidget;
 class QToolBar;
 class ReportTemplate;
 class TDM;
 
-// The modal preview of one document: the page rendered afresh from the record, zoomed to show
-// it whole, and a toolbar that prints it, zooms, saves it as PDF and closes.
+// The modal preview of one document: its pages rendered afresh from the record, zoomed to show a
+// page whole and scrolled, and a toolbar that prints it, zooms, saves it as PDF and closes.
 class TfrmPreview final : public QDialog {
     Q_OBJECT
 
@@ -45,18 +46,17 @@ public:
     QAction *actFitPage = nullptr;
     QAction *actExport = nullptr;
     QAction *actClose = nullptr;
-    QPrintPreviewWidget *pvPage = nullptr;
+    PageView *pvPage = nullptr;
 
 private:
     QAction *addTool(const QString &text, const QString &hint, const QKeySequence &keys,
                      const QIcon &icon);
     void PrintClick();
     void ExportClick();
-    void paintPage(QPrinter *printer);
 
     const ReportTemplate &m_report;
     TDM &m_dm;
     const PdfSaving::Messages m_messages;
     const ReportSources m_data;
-    std::unique_ptr<QPrinter> m_printer;
+    const DocumentPages m_pages;
 };

@@ -1,5 +1,6 @@
 #include "preview/TfrmPreview.h"
 
+#include "preview/PageView.h"
 #include "preview/PdfSaving.h"
 #include "tests/support/CardFixture.h"
 #include "tests/support/DocumentProbe.h"
@@ -11,7 +12,7 @@
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QPrintPreviewWidget>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,7 +103,29 @@ private slots:
         QCOMPARE(form.windowTitle(), title);
         QVERIFY(form.isModal());
         QCOMPARE(form.pvPage->pageCount(), 1);
-        QCOMPARE(form.pvPage->zoomMode(), QPrintPreviewWidget::FitInView);
+        QCOMPARE(form.pvPage->zoomMode(), PageView::ZoomMode::FitInView);
+    }
+
+    // A long document opens on its first page, lays out the rest while it is shown, and holds
+    // only the pictures of the pages in view as the reader scrolls to its end.
+    void longDocumentShowsItsPagesAsTheyComeIntoView()
+    {
+        const auto dm = preparedModule();
+        const ReportTemplate &conditions = reports().rptUmoviVstup;
+        TfrmPreview form(conditions, *dm, {ErrorDlg, WarningDlg});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE_GE(form.pvPage->pageCount(), 1);
+        QTRY_VERIFY(form.pvPage->allPagesKnown());
+        QCOMPARE(form.pvPage->pageCount(), conditions.pageCount(reportSources(*dm, conditions)));
+        form.pvPage->setFocus();
+        for (int press = 0; press < 400; ++press) {
+            QTest::keyClick(form.pvPage, Qt::Key_PageDown);
+            QVERIFY(form.pvPage->grab().width() > 0);
+            QCOMPARE_LE(form.pvPage->heldPictures(), 3);
+        }
+        QCOMPARE(form.pvPage->verticalScrollBar()->value(),
+                 form.pvPage->verticalScrollBar()->maximum());
     }
 
     void toolbarOffersOnlyItsSixTools_data()
@@ -147,7 +170,7 @@ private slots:
         QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);
         QCOMPARE_GT(form.pvPage->zoomFactor(), fitted);
         form.actFitPage->trigger();
-        QCOMPARE(form.pvPage->zoomMode(), QPrintPreviewWidget::FitInView);
+        QCOMPARE(form.pvPage->zoomMode(), PageView::ZoomMode::FitInView);
         QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE_LT(form.pvPage->zoomFactor(), fitted);
         QTest::keyClick(&form, Qt::Key_Escape);
