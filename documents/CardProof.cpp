@@ -31,13 +31,18 @@ QString carried(const QString &variable)
     return QStringLiteral("предметів і мов");
 }
 
-QImage scannedPage(const ReportRenderer &renderer, const QSizeF &paper)
+// What the scanner sees of an area of the page (millimetres from the paper's corner): the page
+// rendered in grey at the scanner's resolution, only that area of it, so that proving the card
+// holds a few small pictures instead of a whole page.
+QImage scannedArea(const ReportRenderer &renderer, const QRectF &mm)
 {
-    QImage page = blankPageImage(paper, kScannerDpi, QImage::Format_Grayscale8);
-    QPainter painter(&page);
+    const double pixelsPerMm = kScannerDpi / 25.4;
+    QImage area = blankPageImage(mm.size(), kScannerDpi, QImage::Format_Grayscale8);
+    QPainter painter(&area);
     preparePagePainter(painter);
+    painter.translate(-mm.topLeft() * pixelsPerMm);
     renderer.paint(painter);
-    return page;
+    return area;
 }
 
 } // namespace
@@ -62,19 +67,16 @@ CardProof proveCard(const ReportTemplate &card, const ReportSources &data)
     CardProof proof;
     proof.intoFoot = renderer.overflowing();
 
-    const QImage page = scannedPage(renderer, layout.paper);
-    const double pixelsPerMm = kScannerDpi / 25.4;
+    const QRectF paper(QPointF(0, 0), layout.paper);
     for (const LayoutBlock &block : layout.blocks)
         for (const LayoutElement &element : block.elements) {
             if (!element.visible || element.kind != ElementKind::Barcode)
                 continue;
             const QRectF mm =
                 renderer.placement(element.name)
-                    .adjusted(-kQuietZoneMm, -kQuietZoneMm, kQuietZoneMm, kQuietZoneMm);
-            const QRect area = QRectF(mm.topLeft() * pixelsPerMm, mm.size() * pixelsPerMm)
-                                   .toAlignedRect()
-                                   .intersected(page.rect());
-            const QStringList read = readEan13(page.copy(area));
+                    .adjusted(-kQuietZoneMm, -kQuietZoneMm, kQuietZoneMm, kQuietZoneMm)
+                    .intersected(paper);
+            const QStringList read = readEan13(scannedArea(renderer, mm));
             if (read != QStringList{data.variable(element.content)})
                 proof.unreadable << element.content;
         }

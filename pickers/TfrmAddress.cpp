@@ -4,6 +4,7 @@
 #include "pickers/BusyScopes.h"
 #include "pickers/PickerRestore.h"
 #include "pickers/UnitTree.h"
+#include "platform/FreedMemory.h"
 #include "platform/TableTreeModel.h"
 #include "platform/widgets/LookupComboBox.h"
 
@@ -25,6 +26,7 @@ bool usableRegion(const QString &regId)
 QVariant TfrmAddress::GetAddress(TDM &dm, QWidget *owner, const QVariant &AValue,
                                  const QString &ARegID)
 {
+    const FreedMemoryReturned afterwards;
     PickerRestore before(dm);
     TfrmAddress form(dm, owner);
     form.prepare(AValue, ARegID);

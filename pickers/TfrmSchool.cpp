@@ -5,6 +5,7 @@
 #include "pickers/PickerRestore.h"
 #include "pickers/SchoolList.h"
 #include "pickers/UnitTree.h"
+#include "platform/FreedMemory.h"
 #include "platform/TableTreeModel.h"
 #include "platform/TextScale.h"
 
@@ -34,6 +35,7 @@ constexpr int kTerritoryWidth = 215;
 QVariant TfrmSchool::GetSchool(TDM &dm, QWidget *owner, const QVariant &AValue,
                                const QString &ARegID, bool IsPrison)
 {
+    const FreedMemoryReturned afterwards;
     PickerRestore before(dm);
     TfrmSchool form(dm, owner);
     form.prepare(AValue, ARegID);

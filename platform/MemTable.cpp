@@ -260,9 +260,7 @@ bool MemTable::locate(const QStringList &fieldNames, const QVariantList &values)
 
     int found = -1;
     if (m_indexedFields.contains(idx.first())) {
-        rebuildIndexes();
-        const QVector<int> candidates = m_indexes[idx.first()].value(wanted.first().toString());
-        for (int raw : candidates) {
+        for (int raw : rowsWithKey(idx.first(), wanted.first().toString())) {
             const int shown = m_visibleOf[raw];
             if (shown >= 0 && rowMatches(raw, idx, wanted) && (found < 0 || shown < found))
                 found = shown;
@@ -287,9 +285,8 @@ QVariant MemTable::lookup(const QString &keyField, const QVariant &key,
     const int resultIdx = requireField(resultField);
     const QVariant wanted = toFieldValue(m_fields[keyIdx], key);
     if (m_indexedFields.contains(keyIdx)) {
-        rebuildIndexes();
         int best = -1;
-        for (int raw : m_indexes[keyIdx].value(wanted.toString())) {
+        for (int raw : rowsWithKey(keyIdx, wanted.toString())) {
             const int shown = m_visibleOf[raw];
             if (shown >= 0 && rowMatches(raw, {keyIdx}, {wanted}) && (best < 0 || shown < best))
                 best = shown;
@@ -312,8 +309,7 @@ QVariant MemTable::lookupAnyRow(const QString &keyField, const QVariant &key,
     if (wanted.isNull())
         return {};
     if (m_indexedFields.contains(keyIdx)) {
-        rebuildIndexes();
-        for (int raw : m_indexes[keyIdx].value(wanted.toString()))
+        for (int raw : rowsWithKey(keyIdx, wanted.toString()))
             if (rowMatches(raw, {keyIdx}, {wanted}))
                 return cellValue(raw, resultIdx);
         return {};
@@ -360,16 +356,32 @@ void MemTable::rebuildVisible()
     }
 }
 
+QVector<int> MemTable::rowsWithKey(int field, const QString &key) const
+{
+    rebuildIndexes();
+    const KeyIndex &index = m_indexes[field];
+    QVector<int> rows;
+    for (int raw = index.first.value(key, -1); raw >= 0; raw = index.next[raw])
+        rows.append(raw);
+    return rows;
+}
+
 void MemTable::rebuildIndexes() const
 {
     if (!m_indexesDirty)
         return;
     m_indexes.clear();
     for (int field : m_indexedFields) {
-        auto &index = m_indexes[field];
-        index.reserve(m_rows.size());
-        for (int raw = 0; raw < m_rows.size(); ++raw)
-            index[m_rows[raw][field].toString()].append(raw);
+        KeyIndex &index = m_indexes[field];
+        index.first.reserve(m_rows.size());
+        index.next.fill(-1, m_rows.size());
+        // From the last row up, so that each key's rows are chained in table order.
+        for (int raw = int(m_rows.size()) - 1; raw >= 0; --raw) {
+            const QString key = m_rows[raw][field].toString();
+            const auto later = index.first.constFind(key);
+            index.next[raw] = later == index.first.cend() ? -1 : *later;
+            index.first.insert(key, raw);
+        }
     }
     m_indexesDirty = false;
 }

@@ -122,6 +122,8 @@ private:
     void requireActive() const;
     void rebuildVisible();
     void rebuildIndexes() const;
+    // The raw rows whose indexed field holds the key, in table order.
+    QVector<int> rowsWithKey(int field, const QString &key) const;
     void autoPost();
     void setCursor(int visibleRow);
     QVariant cellValue(int rawRow, int field) const; // stored or calculated
@@ -148,7 +150,13 @@ private:
     Row m_buffer; // the record being edited or inserted
 
     QVector<int> m_indexedFields;
-    mutable QHash<int, QHash<QString, QVector<int>>> m_indexes; // raw rows by key text
+    // Raw rows by key text: the first row of each key, and each row's next row of the same key
+    // (-1 after the last); a list per key would cost an allocation for each of 45,000 keys.
+    struct KeyIndex {
+        QHash<QString, int> first;
+        QVector<int> next;
+    };
+    mutable QHash<int, KeyIndex> m_indexes;
     mutable bool m_indexesDirty = true;
 
     int m_controlsDisabled = 0;

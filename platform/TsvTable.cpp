@@ -2,7 +2,10 @@
 
 #include <QByteArrayView>
 #include <QDate>
+#include <QStringDecoder>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -45,17 +48,20 @@ QVariant integerValue(QByteArrayView cell)
     return ok ? QVariant(value) : QVariant();
 }
 
-QVariant textValue(QByteArrayView cell, const FieldDef &field)
+QVariant textValue(QByteArrayView cell, const FieldDef &field, TsvTable::TextPool *pool)
 {
     const qsizetype limit = field.type == FieldType::Guid ? 38 : field.size;
     const bool escaped = std::memchr(cell.data(), '\\', size_t(cell.size())) != nullptr;
+    if (pool && !escaped && !cell.isEmpty())
+        return pool->take(cell, limit);
     QString text = escaped ? QString::fromUtf8(unescape(cell)) : QString::fromUtf8(cell);
     if (limit > 0 && text.size() > limit)
         text.truncate(limit);
     return text;
 }
 
-QVariant cellValue(QByteArrayView cell, const FieldDef &field, const TsvTable::BlobReader &readBlob)
+QVariant cellValue(QByteArrayView cell, const FieldDef &field, const TsvTable::BlobReader &readBlob,
+                   TsvTable::TextPool *pool)
 {
     if (cell == "\\N")
         return {};
@@ -70,7 +76,7 @@ QVariant cellValue(QByteArrayView cell, const FieldDef &field, const TsvTable::B
         return readBlob ? readBlob(QString::fromUtf8(cell)) : QByteArray();
     case FieldType::String:
     case FieldType::Guid:
-        return textValue(cell, field);
+        return textValue(cell, field, pool);
     }
     return {};
 }
@@ -108,9 +114,54 @@ QVector<int> columnsOf(QByteArrayView header, const QVector<FieldDef> &fields)
 
 namespace TsvTable {
 
-QVector<MemTable::Row> parse(const QByteArray &bytes, const QVector<FieldDef> &fields,
-                             const BlobReader &readBlob)
+void TextPool::startReading(QByteArrayView content)
 {
+    m_next = 0;
+    if (m_block.isEmpty()) {
+        // A content's characters are never more than its bytes.
+        m_block.resize(content.size());
+        m_source = content.data();
+        m_sourceSize = content.size();
+        m_reading = Reading::Filling;
+    } else {
+        m_reading = content.data() == m_source && content.size() == m_sourceSize ? Reading::Again
+                                                                                 : Reading::Other;
+    }
+}
+
+QString TextPool::take(QByteArrayView utf8, qsizetype limit)
+{
+    qsizetype length = 0;
+    if (m_reading == Reading::Again) {
+        // The same bytes give the same characters: only their number is needed. Each
+        // character is one UTF-16 unit but those beyond the first plane, which are two.
+        for (const char byte : utf8)
+            length += (uchar(byte) & 0xC0) != 0x80 ? 1 : 0;
+        for (const char byte : utf8)
+            length += uchar(byte) >= 0xF0 ? 1 : 0;
+    } else {
+        QVarLengthArray<QChar, 256> decoded(utf8.size());
+        QStringDecoder toUtf16(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        length = toUtf16.appendToBuffer(decoded.data(), utf8) - decoded.data();
+        m_readsAgain = m_readsAgain && !toUtf16.hasError();
+        if (limit > 0)
+            length = qMin(length, limit);
+        if (m_reading == Reading::Other)
+            return QString(decoded.data(), length);
+        std::copy_n(decoded.data(), length, m_block.data() + m_next);
+    }
+    if (limit > 0)
+        length = qMin(length, limit);
+    const QString taken = QString::fromRawData(m_block.constData() + m_next, length);
+    m_next += length;
+    return taken;
+}
+
+QVector<MemTable::Row> parse(const QByteArray &bytes, const QVector<FieldDef> &fields,
+                             const BlobReader &readBlob, TextPool *pool)
+{
+    if (pool)
+        pool->startReading(bytes);
     QVector<MemTable::Row> rows;
     rows.reserve(bytes.size() / 128); // a guess that saves most regrowth without a counting pass
     QVector<int> fieldOfColumn;
@@ -154,7 +205,7 @@ QVector<MemTable::Row> parse(const QByteArray &bytes, const QVector<FieldDef> &f
                 ++same;
             row[field] = same < column && !cell.isEmpty()
                              ? row[fieldOfColumn[same]]
-                             : cellValue(cell, fields[field], readBlob);
+                             : cellValue(cell, fields[field], readBlob, pool);
         }
         std::swap(previousCells, cells);
         rows.append(std::move(row));

@@ -3,6 +3,7 @@
 #include "documents/DocumentPages.h"
 #include "documents/PageImage.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -145,6 +146,17 @@ void PageView::paintEvent(QPaintEvent *event)
     // Only the pages in view keep their pictures.
     if (event->rect() == viewport()->rect())
         m_pictures.swap(shown);
+}
+
+void PageView::keyPressEvent(QKeyEvent *event)
+{
+    // The beginning and the end of the document, as in any reader.
+    if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End) {
+        QScrollBar *pages = verticalScrollBar();
+        pages->setValue(event->key() == Qt::Key_Home ? pages->minimum() : pages->maximum());
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
 }
 
 void PageView::resizeEvent(QResizeEvent *event)

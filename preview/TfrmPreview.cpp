@@ -3,6 +3,7 @@
 #include "data/TDM.h"
 #include "documents/ReportTemplate.h"
 #include "documents/Reports.h"
+#include "platform/FreedMemory.h"
 #include "platform/PrintService.h"
 #include "preview/PageView.h"
 #include "preview/PdfSaving.h"
@@ -68,6 +69,7 @@ void TfrmPreview::Preview(const ReportTemplate &report, TDM &dm,
         seams().show(report);
         return;
     }
+    const FreedMemoryReturned afterwards;
     TfrmPreview form(report, dm, messages, owner);
     form.exec();
 }

@@ -3,6 +3,7 @@
 #include "data/TDM.h"
 #include "documents/CardProof.h"
 #include "documents/Reports.h"
+#include "platform/FreedMemory.h"
 #include "preview/TfrmPreview.h"
 #include "ui/TfrmDoalog.h"
 
@@ -22,6 +23,7 @@ bool prepareRegCard(TDM &dm, ReportTemplate &card)
     // The card is read back as the regional centre's scanner will read it before the candidate
     // sees it: a card that would not scan is neither previewed, printed nor saved.
     const CardProof proof = proveCard(card, reportSources(dm, card));
+    returnFreedMemory(); // the page the scanner's view was rendered on
     if (!proof.passed()) {
         qWarning("The card did not prove itself: into the foot %s, unreadable %s",
                  qPrintable(proof.intoFoot.join(QLatin1Char(' '))),

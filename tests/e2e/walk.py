@@ -317,6 +317,32 @@ class Walk:
         if not self.kado.wait_for(lambda: os.path.exists(self.args.card), 30):
             raise AssertionError("the card was not saved as " + self.args.card)
 
+    def read_documents(self):
+        """Opens the long information documents from the side panel and reads each to its end."""
+        tab = self.kado.find("page tab", "Інформаційні матеріали", within=self.frame)
+        for caption in ("Порядок проведення КАДО", "Умови прийому", "Закон України"):
+            bus.press(tab)
+            link = self.kado.find("label", None, within=self.frame,
+                                  match=lambda n, c=caption: n.startswith(c))
+            bus.focus(link)
+            bus.key("Return")
+            preview = self.kado.window("dialog", timeout=30)
+            self.note("reading %r" % bus.name_of(preview))
+            for _ in range(3):
+                bus.key("End")
+                time.sleep(0.5)
+            self.shot("document-" + caption.split()[0])
+            bus.key("Escape")
+            self.kado.gone(preview)
+
+    def peak_memory_mb(self):
+        """The most memory the program has held so far (its resident set's high-water mark)."""
+        with open("/proc/%d/status" % self.process.pid) as status:
+            for line in status:
+                if line.startswith("VmHWM:"):
+                    return round(int(line.split()[1]) / 1024, 1)
+        raise AssertionError("no VmHWM for kado")
+
     def refusal(self):
         self.on_step("Підтвердження згоди на обробку персональних даних")
         self.radio("Відмовляюся від реєстрації")
@@ -434,6 +460,9 @@ def main():
         walk.address()
         walk.subjects()
         walk.print_set()
+        walk.read_documents()
+        walk.peak_mb = walk.peak_memory_mb()
+        walk.note("peak memory %.1f MB" % walk.peak_mb)
         walk.finish()
     finally:
         if walk.process.poll() is None:
@@ -465,6 +494,7 @@ def main():
         "school": walk.school,
         "address_unit": walk.address_unit,
         "barcodes": barcodes,
+        "peak_memory_mb": walk.peak_mb,
     }
     with open(os.path.join(args.out, "walk.json"), "w") as f:
         json.dump(results, f, ensure_ascii=False, indent=1)

@@ -60,4 +60,48 @@ TEST(TsvTable, EscapeIsTheInverseOfParsing)
     EXPECT_EQ(TsvTable::parse(file, fields)[0][0].toString(), text);
 }
 
+// Texts read through a pool: the same values as without one, laid out in one block, and the
+// same characters again when the same bytes are read again.
+class PooledTsv : public testing::TestWithParam<CellCase> {};
+
+TEST_P(PooledTsv, ReadsEveryCellAsWithoutAPool)
+{
+    const CellCase &c = GetParam();
+    const QByteArray file = QByteArray("ID\tName\tDay\tText\n") + c.line + "\n";
+    TsvTable::TextPool pool;
+    for (int reading = 0; reading < 2; ++reading) {
+        const auto rows = TsvTable::parse(file, kFields, {}, &pool);
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0][c.field], TsvTable::parse(file, kFields)[0][c.field]) << reading;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, PooledTsv,
+    testing::Values(CellCase{"7\tабв\t2014-09-01\t", 1, QVariant()},
+                    CellCase{"7\t\\N\t\\N\t", 1, QVariant()}, CellCase{"7\t\t\\N\t", 1, QVariant()},
+                    CellCase{"7\ta\\tb\t\t", 1, QVariant()},
+                    CellCase{"7\tкороткий текст, що довший\t\t", 1, QVariant()},
+                    CellCase{"7\tдім \xF0\x9F\x8F\xA0 і сад\t\t", 1, QVariant()},
+                    CellCase{"7\tбитий \xD0 байт\t\t", 1, QVariant()}));
+
+TEST(TsvTable, ReadingTheSameBytesAgainPointsAtTheSameCharacters)
+{
+    const QByteArray file = "ID\tName\n1\tКиїв\n2\tЛьвів\n3\tОдеса\n";
+    TsvTable::TextPool pool;
+    const auto first = TsvTable::parse(file, kFields, {}, &pool);
+    const auto again = TsvTable::parse(file, kFields, {}, &pool);
+    ASSERT_EQ(again.size(), 3);
+    for (int row = 0; row < 3; ++row) {
+        const QString a = first[row][1].toString();
+        const QString b = again[row][1].toString();
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(a.constData(), b.constData()) << row;
+    }
+    // Other bytes read through the same pool get texts of their own.
+    const QByteArray other = "ID\tName\n1\tХарків\n";
+    EXPECT_EQ(TsvTable::parse(other, kFields, {}, &pool)[0][1].toString(), QString("Харків"));
+    EXPECT_EQ(first[2][1].toString(), QString("Одеса"));
+}
+
 } // namespace
