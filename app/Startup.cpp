@@ -18,8 +18,8 @@ namespace {
 // Asks whether to go on when nothing here can print the documents; they can still be saved.
 bool printersWillDo()
 {
-    const PrintService::Printers printers = PrintService::ask();
-    if (printers.silent)
+    const PrintService::Printers printers = PrintService::askAndRoute();
+    if (printers.silent())
         return ConfirmDlg(QStringLiteral("Служба друку не відповідає: надрукувати документи зараз "
                                          "не вдасться, але їх можна зберегти у PDF.\n"
                                          "Продовжувати, незважаючи на це?"));

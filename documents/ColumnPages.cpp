@@ -19,6 +19,8 @@ constexpr double kCssPixelsPerInch = 96;
 // the documents' section titles are written.
 bool isHeading(const QTextBlock &block)
 {
+    if (!block.isValid())
+        return false;
     if (block.blockFormat().headingLevel() > 0)
         return true;
     if (!(block.blockFormat().alignment() & Qt::AlignHCenter) || block.text().trimmed().isEmpty())
@@ -28,6 +30,13 @@ bool isHeading(const QTextBlock &block)
             && fragment.fragment().charFormat().fontWeight() < QFont::Bold)
             return false;
     return true;
+}
+
+// A note set to the right: an approval stamp, an annex's number over its title.
+bool isRightNote(const QTextBlock &block)
+{
+    return block.isValid() && (block.blockFormat().alignment() & Qt::AlignRight)
+           && !block.text().trimmed().isEmpty();
 }
 
 } // namespace
@@ -132,10 +141,17 @@ void ColumnPages::readBlock(const QTextBlock &block) const
     // Asking for the block's box lays the document out up to it, and no further.
     const double top = m_document.documentLayout()->blockBoundingRect(block).top();
     const QTextLayout *lines = block.layout();
+    // A heading goes on with its text; a note set to the right stays whole, and goes on with
+    // the title or the note under it.
     const bool heading = isHeading(block);
+    const bool note = isRightNote(block);
+    const bool keptToNext =
+        heading || (note && (isHeading(block.next()) || isRightNote(block.next())));
     for (int i = 0; i < lines->lineCount(); ++i) {
         const QTextLine line = lines->lineAt(i);
-        m_pieces << Piece{top + line.y(), top + line.y() + line.height(), heading, -1};
+        const bool last = i + 1 == lines->lineCount();
+        m_pieces << Piece{top + line.y(), top + line.y() + line.height(),
+                          last ? keptToNext : heading || note, -1};
     }
 }
 

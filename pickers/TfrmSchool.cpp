@@ -8,6 +8,7 @@
 #include "platform/FreedMemory.h"
 #include "platform/TableTreeModel.h"
 #include "platform/TextScale.h"
+#include "platform/widgets/WaitCursor.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,15 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The hourglass for the scope.
-class WaitCursor final {
-    Q_DISABLE_COPY_MOVE(WaitCursor)
-
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 // The territory's column at the design's 96 dpi.
 constexpr int kTerritoryWidth = 215;

@@ -1,29 +1,46 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 #include <chrono>
 #include <functional>
 
 // The system's print service (CUPS), asked with patience. The toolkit asks it for printers
-// without a bound: a service that takes the connection and never answers holds the program
-// for minutes, without a window, at every preview and print dialog.
+// without a bound: a service that takes the connection and never answers, or whose host's name
+// the name service never resolves, holds the program for minutes, without a window, at every
+// printer object and print dialog.
 namespace PrintService {
 
+// How the service answered.
+enum class Answer {
+    Printers, // its printers (perhaps none)
+    Absent,   // nothing there: no such host, or nothing listening
+    Refused,  // it answered, but with an error (no permission, no such printer, …)
+    Silent,   // no answer within the bound: the name look-up or the service itself
+};
+
 struct Printers {
-    // The service took the connection and gave no answer in time.
-    bool silent = false;
-    // The installed printers; none when the service is absent or silent.
+    Answer answer = Answer::Absent;
+    // The installed printers; none unless it answered with them.
     QStringList names;
+    bool silent() const { return answer == Answer::Silent; }
 };
 
 constexpr std::chrono::milliseconds kPatience{2000};
+// How long a silent service is taken to stay silent without asking it again: a print flow of
+// three documents waits for it once.
+constexpr std::chrono::seconds kSilenceKept{30};
 
-// Asks the service for its printers, waiting at most about `patience` for its answer. A silent
-// service is also taken out of the toolkit's way: this thread's later print-service calls (the
-// toolkit's printer list, its default printer, the print dialog) go to an address that refuses
-// at once, until a later ask finds the service answering again.
-Printers ask(std::chrono::milliseconds patience = kPatience);
+enum class Asking { Afresh, TrustRecentSilence };
+
+// Asks the service for its printers, waiting at most about `patience` in all, its host's name
+// look-up included, and routes this thread's later print-service calls (the toolkit's printer
+// list, its default printer, its print dialog): away from a silent service to an address that
+// refuses at once, back to it once it answers again. With TrustRecentSilence a service found
+// silent within kSilenceKept is not asked again.
+Printers askAndRoute(Asking asking = Asking::Afresh,
+                     std::chrono::milliseconds patience = kPatience);
 
 // Tests put their own answer in place; an empty function restores the system's service.
 void setSource(std::function<Printers()> source);

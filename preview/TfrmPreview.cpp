@@ -5,6 +5,7 @@
 #include "documents/Reports.h"
 #include "platform/FreedMemory.h"
 #include "platform/PrintService.h"
+#include "platform/widgets/WaitCursor.h"
 #include "preview/PageView.h"
 #include "preview/PdfSaving.h"
 #include "preview/ReportPrinting.h"
@@ -138,7 +139,12 @@ QAction *TfrmPreview::addTool(const QString &text, const QString &hint, const QK
 
 void TfrmPreview::PrintClick()
 {
-    if (PrintService::ask().silent) {
+    bool silent = false;
+    {
+        const WaitCursor hourglass;
+        silent = PrintService::askAndRoute(PrintService::Asking::TrustRecentSilence).silent();
+    }
+    if (silent) {
         m_messages.error(QStringLiteral("Служба друку не відповідає, тому надрукувати документ "
                                         "зараз не вдасться.\nЙого можна зберегти у PDF "
                                         "і надрукувати пізніше."));

@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPrinterInfo>
 #include <QTest>
 #include <QTimer>
+#include <cups/cups.h>
 
 namespace {
 
@@ -45,7 +47,8 @@ private slots:
     void refusingToGoOnWithoutPrinterEndsAtOnce()
     {
         PrintService::setSource([] {
-            return PrintService::Printers{false, {"Microsoft XPS Document Writer"}};
+            return PrintService::Printers{PrintService::Answer::Printers,
+                                          {"Microsoft XPS Document Writer"}};
         });
         QStringList questions;
         TfrmDoalog::seams().respond = [&](const QString &text, TfrmDoalog::Kind) {
@@ -81,6 +84,43 @@ private slots:
                                         "Продовжувати, незважаючи на це?"});
     }
 
+    // The print service is named by a host whose name the name service never resolves (run by
+    // tests/support/silent-name-service.sh): the first window still comes within seconds, and
+    // the toolkit's own printer queries that follow wait for nothing.
+    void silentNameServiceHoldsNoWindow()
+    {
+        if (!qEnvironmentVariableIsSet("KADO_IN_SILENT_NAMESPACE"))
+            QSKIP("needs a silent name service: run through silent-name-service.sh");
+        const QByteArray before = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", "printers.kado-test.example:631");
+        cupsSetServer(nullptr);
+        QElapsedTimer clock;
+        clock.start();
+        qint64 firstWindow = -1;
+        QStringList questions;
+        TfrmDoalog::seams().respond = [&](const QString &text, TfrmDoalog::Kind) {
+            if (firstWindow < 0)
+                firstWindow = clock.elapsed();
+            questions << text;
+            return int(TfrmDoalog::ResultYes);
+        };
+        ShownWindows windows;
+        qApp->installEventFilter(&windows);
+        QCOMPARE(Startup::run(*qApp), 0);
+        qApp->removeEventFilter(&windows);
+        QVERIFY2(firstWindow >= 0 && firstWindow < 6000, qPrintable(QString::number(firstWindow)));
+        QCOMPARE(questions, QStringList{"Служба друку не відповідає: надрукувати документи зараз "
+                                        "не вдасться, але їх можна зберегти у PDF.\n"
+                                        "Продовжувати, незважаючи на це?"});
+        QCOMPARE(windows.shown, (QStringList{"TfrmStart", "TfrmMain"}));
+        clock.restart();
+        QPrinterInfo::availablePrinterNames();
+        QPrinterInfo::defaultPrinterName();
+        QCOMPARE_LT(clock.elapsed(), 1000);
+        qputenv("CUPS_SERVER", before);
+        cupsSetServer(nullptr);
+    }
+
     void loadingScreenComesBeforeTheMainWindow_data()
     {
         QTest::addColumn<QStringList>("printers");
@@ -93,7 +133,9 @@ private slots:
     {
         QFETCH(QStringList, printers);
         QFETCH(int, questions);
-        PrintService::setSource([printers] { return PrintService::Printers{false, printers}; });
+        PrintService::setSource([printers] {
+            return PrintService::Printers{PrintService::Answer::Printers, printers};
+        });
         int asked = 0;
         TfrmDoalog::seams().respond = [&](const QString &, TfrmDoalog::Kind) {
             ++asked;

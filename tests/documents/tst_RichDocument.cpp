@@ -154,6 +154,31 @@ private slots:
         }
     }
 
+    // An annex's number, set to the right over its title, and an approval stamp of several
+    // lines stay whole and go on with the title under them.
+    void rightNotesStayWithTheirTitle()
+    {
+        for (int fillers = 0; fillers < 12; ++fillers) {
+            QString html;
+            for (int n = 0; n < fillers; ++n)
+                html += QStringLiteral("<p>Рядок тексту перед додатком %1.</p>").arg(n);
+            html += QStringLiteral("<p align=\"right\">Додаток 2<br>до Порядку<br>(пункт 1)</p>"
+                                   "<p align=\"right\">Зареєстровано<br>4 листопада 2013 р.</p>"
+                                   "<p align=\"center\"><b>Розклад сесії</b></p>"
+                                   "<p>Перший рядок додатка.</p>");
+            const Paged paged(html);
+            const QTextBlock number = paged.document->findBlockByNumber(fillers);
+            QCOMPARE(number.text().section(QChar::LineSeparator, 0, 0),
+                     QStringLiteral("Додаток 2"));
+            const QTextBlock stamp = number.next();
+            const QTextBlock title = stamp.next();
+            const int page = paged.pageOf(number, 0);
+            QVERIFY2(page >= 0 && page == paged.pageOf(number, 2) && page == paged.pageOf(stamp, 1)
+                         && page == paged.pageOf(title, 0) && page == paged.pageOf(title.next(), 0),
+                     qPrintable(QStringLiteral("after %1 lines").arg(fillers)));
+        }
+    }
+
     // A title over a table that a page end cuts stands on the page the table goes on, wherever
     // the text before them ends.
     void titleOverATableStandsOnTheTablesPage()

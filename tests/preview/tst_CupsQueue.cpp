@@ -117,8 +117,8 @@ private slots:
         QFETCH(bool, withQueue);
         if (withQueue)
             addQueue();
-        const PrintService::Printers printers = PrintService::ask();
-        QVERIFY(!printers.silent);
+        const PrintService::Printers printers = PrintService::askAndRoute();
+        QCOMPARE(printers.answer, PrintService::Answer::Printers);
         QCOMPARE(printers.names.contains(kQueue), withQueue);
         QCOMPARE(PrinterRule::mustAskAboutPrinter(printers.names), !withQueue);
     }

@@ -1,5 +1,6 @@
 #include "preview/TfrmPreview.h"
 
+#include "platform/PrintService.h"
 #include "preview/PageView.h"
 #include "preview/PdfSaving.h"
 #include "tests/support/CardFixture.h"
@@ -10,6 +11,7 @@
 #include "ui/TfrmDoalog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QScrollBar>
@@ -320,8 +322,9 @@ private slots:
                  QStringList{"printed.pdf"});
     }
 
-    // A print service that takes the connection and never answers: the preview still opens at
-    // once, and the print tool says why it cannot print instead of waiting for minutes.
+    // A print service that takes the connection and never answers: the preview opens at once,
+    // and the print tool says why it cannot print, waiting for the service once in a print flow
+    // instead of for minutes at every window.
     void silentPrintServiceHoldsNothingAndIsTold()
     {
         SilentPrintService service;
@@ -335,20 +338,42 @@ private slots:
         };
         QElapsedTimer clock;
         clock.start();
-        {
-            TfrmPreview form(reports().rptRegCard, *dm, {ErrorDlg, WarningDlg});
+        for (const ReportTemplate *document : {&reports().rptInstruction, &reports().rptRegCard}) {
+            clock.restart();
+            TfrmPreview form(*document, *dm, {ErrorDlg, WarningDlg});
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QCOMPARE_LT(clock.elapsed(), 1000);
             QCOMPARE(form.pvPage->pageCount(), 1);
             QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
         }
         TfrmPreview::seams().choosePrinter = nullptr;
-        // The toolkit alone waits a minute and more for each of its questions.
-        QCOMPARE_LT(clock.elapsed(), 20000);
+        QCOMPARE_LT(clock.elapsed(), 1000); // the second preview trusted the first's silence
         QVERIFY(!dialogShown);
-        QCOMPARE(saving.errors,
-                 QStringList{"Служба друку не відповідає, тому надрукувати документ зараз не "
-                             "вдасться.\nЙого можна зберегти у PDF і надрукувати пізніше."});
+        const QString told = "Служба друку не відповідає, тому надрукувати документ зараз не "
+                             "вдасться.\nЙого можна зберегти у PDF і надрукувати пізніше.";
+        QCOMPARE(saving.errors, (QStringList{told, told}));
+    }
+
+    // Asking the service before the print dialog may take a while: the hourglass says so.
+    void printAsksTheServiceUnderTheHourglass()
+    {
+        const auto dm = preparedModule();
+        Qt::CursorShape whileAsking = Qt::ArrowCursor;
+        PrintService::setSource([&whileAsking] {
+            if (QApplication::overrideCursor())
+                whileAsking = QApplication::overrideCursor()->shape();
+            return PrintService::Printers{PrintService::Answer::Printers, {}};
+        });
+        TfrmPreview::seams().choosePrinter = [](QPrinter &) { return false; };
+        TfrmPreview form(reports().rptRegCard, *dm, {ErrorDlg, WarningDlg});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+        TfrmPreview::seams().choosePrinter = nullptr;
+        PrintService::setSource({});
+        QCOMPARE(whileAsking, Qt::WaitCursor);
+        QVERIFY(!QApplication::overrideCursor());
     }
 };
 

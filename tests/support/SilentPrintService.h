@@ -36,7 +36,7 @@ public:
         close(m_socket);
         // The service now refuses: asking once more turns this thread's calls back from the
         // address that stood for it, and the process's own setting takes over again.
-        PrintService::ask();
+        PrintService::askAndRoute();
         if (m_before.isNull())
             qunsetenv("CUPS_SERVER");
         else
