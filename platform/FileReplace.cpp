@@ -1,16 +1,24 @@
 #include "platform/FileReplace.h"
 
+#include "platform/RemovedOnTermination.h"
+
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+constexpr int kSuffixLength = 6;
 
 WriteFailure causeOf(int error)
 {
@@ -45,15 +53,13 @@ WriteFailure causeOf(int error)
 // Opening the target for writing (without touching it) asks the file system itself, with this
 // thread's identity, whether it may be replaced; permission bits alone say nothing of
 // read-only disks or of a program that holds the file.
-void checkTargetWritable(const QByteArray &target, mode_t &mode)
+// mode: the target's permissions, none for a new file.
+void checkTargetWritable(const QByteArray &target, std::optional<mode_t> &mode)
 {
     struct stat status {};
     if (stat(target.constData(), &status) != 0) {
         if (errno != ENOENT)
             fail(errno);
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
         return;
     }
     mode = status.st_mode & 07777;
@@ -85,15 +91,29 @@ void writeAll(int fd, const QByteArray &bytes)
         fail(errno);
 }
 
-// Removes the file beside the target unless it was renamed into place.
+// Removes the file beside the target unless it was renamed into place, also should the program
+// be told to end meanwhile. It holds a lock for as long as it is being written, so that a later
+// save can tell a file a living save is writing from one left behind.
 class Scratch {
 public:
-    explicit Scratch(QByteArray path)
-        : m_path(std::move(path))
-        , m_fd(mkostemp(m_path.data(), O_CLOEXEC))
+    explicit Scratch(const QString &folder, mode_t mode)
     {
+        const QByteArray base = QFile::encodeName(QDir(folder).filePath(QStringLiteral(".kado-")));
+        for (int attempt = 0; attempt < 100 && m_fd < 0; ++attempt) {
+            m_path = base + randomSuffix();
+            // Watched before it exists: an end that comes as it is made still removes it.
+            m_removed.emplace(m_path);
+            m_fd = open(m_path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (m_fd < 0) {
+                const int error = errno;
+                m_removed.reset();
+                if (error != EEXIST)
+                    fail(error);
+            }
+        }
         if (m_fd < 0)
-            fail(errno);
+            fail(EEXIST);
+        flock(m_fd, LOCK_EX | LOCK_NB);
     }
     ~Scratch()
     {
@@ -118,13 +138,46 @@ public:
         if (rename(m_path.constData(), target.constData()) != 0)
             fail(errno);
         m_renamed = true;
+        m_removed.reset();
     }
 
 private:
+    static QByteArray randomSuffix()
+    {
+        static const char kLetters[] =
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        QByteArray suffix(kSuffixLength, Qt::Uninitialized);
+        for (char &c : suffix)
+            c = kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+        return suffix;
+    }
+
     QByteArray m_path;
-    int m_fd;
+    int m_fd = -1;
     bool m_renamed = false;
+    std::optional<RemovedOnTermination> m_removed;
 };
+
+// Hidden files of earlier saves into the folder that nobody writes any more (their lock is free)
+// and that are older than a minute: a program killed outright or a power cut left them, and
+// they hold a candidate's data.
+void removeLeftovers(const QString &folder)
+{
+    const QDir dir(folder);
+    const QDateTime minuteAgo = QDateTime::currentDateTimeUtc().addSecs(-60);
+    for (const QFileInfo &file :
+         dir.entryInfoList({QStringLiteral(".kado-??????")}, QDir::Files | QDir::Hidden)) {
+        if (file.lastModified().toUTC() > minuteAgo)
+            continue;
+        const QByteArray path = QFile::encodeName(file.absoluteFilePath());
+        const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0)
+            unlink(path.constData());
+        close(fd);
+    }
+}
 
 } // namespace
 
@@ -134,17 +187,33 @@ FileWriteError::FileWriteError(WriteFailure cause, int systemError)
     , systemError(systemError)
 {}
 
+namespace FileReplace {
+
+Seams &seams()
+{
+    static Seams instance;
+    return instance;
+}
+
+} // namespace FileReplace
+
 void replaceFile(const QString &path, const QByteArray &bytes)
 {
     const QByteArray target = QFile::encodeName(QFileInfo(path).absoluteFilePath());
-    mode_t mode = 0;
+    std::optional<mode_t> mode;
     checkTargetWritable(target, mode);
-    // A short name of its own: one made from the target's could be too long where the
-    // target's is not.
     const QString folder = QFileInfo(path).absolutePath();
-    Scratch scratch(QFile::encodeName(QDir(folder).filePath(QStringLiteral(".kado-XXXXXX"))));
-    if (fchmod(scratch.fd(), mode) != 0)
-        fail(errno);
+    removeLeftovers(folder);
+    // Made with the usual permissions (the user's mask applies), then given the old file's.
+    Scratch scratch(folder, 0666);
+    if (mode) {
+        const auto &changeMode = FileReplace::seams().changeMode;
+        const int changed =
+            changeMode ? changeMode(scratch.fd(), *mode) : fchmod(scratch.fd(), *mode);
+        // A file system without permissions refuses them; the document is saved all the same.
+        if (changed != 0)
+            qDebug("The new file keeps no permissions here: %s", std::strerror(errno));
+    }
     writeAll(scratch.fd(), bytes);
     scratch.closeFile();
     scratch.renameTo(target);

@@ -1,38 +1,12 @@
 #include "preview/SaveDialog.h"
 
+#include "platform/ToolkitSettingsAside.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <climits>
 #include <unistd.h>
-
-namespace {
-
-// While it lives, the toolkit's per-user settings are read from and written to a folder of
-// their own that goes with it; the user's real ones are neither read nor touched.
-class ToolkitSettingsAside {
-public:
-    ToolkitSettingsAside()
-    {
-        if (m_aside.isValid())
-            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_aside.path());
-    }
-    ~ToolkitSettingsAside()
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    }
-    ToolkitSettingsAside(const ToolkitSettingsAside &) = delete;
-    ToolkitSettingsAside &operator=(const ToolkitSettingsAside &) = delete;
-
-private:
-    QTemporaryDir m_aside;
-};
-
-} // namespace
 
 QString SaveDialog::askPdfPath(const QString &suggestedPath, const Refusal &refuse, QWidget *owner)
 {

@@ -5,6 +5,7 @@
 #include "documents/Reports.h"
 #include "platform/FreedMemory.h"
 #include "platform/PrintService.h"
+#include "platform/ToolkitSettingsAside.h"
 #include "platform/widgets/WaitCursor.h"
 #include "preview/PageView.h"
 #include "preview/PdfSaving.h"
@@ -156,6 +157,8 @@ void TfrmPreview::PrintClick()
     if (seams().choosePrinter) {
         chosen = seams().choosePrinter(printer);
     } else {
+        // Its "print to file" browser is a file dialog that would remember its folder.
+        const ToolkitSettingsAside aside;
         QPrintDialog dialog(&printer, this);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         chosen = dialog.exec() == QDialog::Accepted;

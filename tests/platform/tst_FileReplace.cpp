@@ -1,14 +1,22 @@
 #include "platform/FileReplace.h"
 
+#include "platform/ToolkitSettingsAside.h"
 #include "tests/support/SmallDisk.h"
 #include "tests/support/WriteRights.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(WriteFailure)
 
@@ -128,6 +136,123 @@ private slots:
         user.reset();
         QCOMPARE(bytesOf(QDir(folder).filePath(QStringLiteral("Картка.pdf"))), kOld);
         QCOMPARE(everyFileIn(folder).filter(QStringLiteral(".kado-")), QStringList());
+    }
+
+    // On a file system that keeps no permissions (a network share, a phone, a memory stick) the
+    // old file's permissions cannot be given to the new one: the document is saved all the same.
+    void savedWhereThePermissionsCannotBeKept()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Картка.pdf"));
+        writeOld(path);
+        FileReplace::seams().changeMode = [](int, unsigned) {
+            errno = EPERM;
+            return -1;
+        };
+        replaceFile(path, kNew);
+        FileReplace::seams().changeMode = nullptr;
+        QCOMPARE(bytesOf(path), kNew);
+        QCOMPARE(everyFileIn(dir.path()), QStringList{"Картка.pdf"});
+    }
+
+    // Hidden files that earlier saves left in the folder (a program killed outright, a power
+    // cut): the next save removes those nobody writes any more, and leaves a file a living save
+    // holds and one made a moment ago.
+    void leftoversOfEarlierSavesAreRemoved()
+    {
+        QTemporaryDir dir;
+        const auto leftover = [&dir](const char *name, bool old) {
+            const QString path = dir.filePath(QString::fromLatin1(name));
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            file.write("a candidate's data");
+            file.close();
+            if (old) {
+                const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+                QFile touched(path);
+                touched.open(QIODevice::ReadWrite);
+                touched.setFileTime(hourAgo, QFileDevice::FileModificationTime);
+            }
+            return path;
+        };
+        leftover(".kado-Ab3dE9", true);
+        const QString held = leftover(".kado-Held01", true);
+        leftover(".kado-Fresh1", false);
+        leftover(".kado-other-file", true);
+        const int holder = open(QFile::encodeName(held).constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(holder >= 0);
+        QCOMPARE(flock(holder, LOCK_EX | LOCK_NB), 0);
+        replaceFile(dir.filePath(QStringLiteral("Опис.pdf")), kNew);
+        close(holder);
+        QCOMPARE(everyFileIn(dir.path()),
+                 (QStringList{".kado-Fresh1", ".kado-Held01", ".kado-other-file", "Опис.pdf"}));
+    }
+
+    // A save the program is told to end in the middle of (SIGTERM) leaves no hidden file beside
+    // the document, and the document as it was.
+    void endingMidSaveLeavesNothingBeside()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Картка.pdf"));
+        writeOld(path);
+        const QByteArray large(64 * 1024 * 1024, 'x');
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            try {
+                for (;;)
+                    replaceFile(path, large);
+            } catch (...) {
+            }
+            _exit(1);
+        }
+        // Ended as soon as its hidden file is there.
+        QElapsedTimer clock;
+        clock.start();
+        while (everyFileIn(dir.path()).filter(QStringLiteral(".kado-")).isEmpty()
+               && clock.elapsed() < 10000)
+            usleep(200);
+        kill(child, SIGTERM);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status));
+        QCOMPARE(WTERMSIG(status), SIGTERM);
+        QCOMPARE(everyFileIn(dir.path()).filter(QStringLiteral(".kado-")), QStringList());
+        const QByteArray now = bytesOf(path);
+        QVERIFY(now == kOld || now == large);
+    }
+
+    // The toolkit's settings set aside while a file dialog is up go too when the program is
+    // told to end.
+    void settingsSetAsideGoOnTermination()
+    {
+        int pipe[2];
+        QCOMPARE(::pipe(pipe), 0);
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            close(pipe[0]);
+            const ToolkitSettingsAside aside;
+            QFile written(QDir(aside.folder()).filePath(QStringLiteral("QtProject.conf")));
+            written.open(QIODevice::WriteOnly);
+            written.write("[FileDialog]\nlastVisited=/home\n");
+            written.close();
+            const QByteArray folder = QFile::encodeName(aside.folder());
+            const ssize_t sent = write(pipe[1], folder.constData(), size_t(folder.size()));
+            Q_UNUSED(sent);
+            close(pipe[1]);
+            raise(SIGTERM);
+            _exit(1);
+        }
+        close(pipe[1]);
+        char folder[4096] = {};
+        const ssize_t got = read(pipe[0], folder, sizeof folder - 1);
+        close(pipe[0]);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(got > 0);
+        QVERIFY(WIFSIGNALED(status));
+        QVERIFY2(!QFileInfo::exists(QString::fromLocal8Bit(folder)), folder);
     }
 };
 

@@ -14,10 +14,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPrintDialog>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
@@ -353,6 +356,39 @@ private slots:
         const QString told = "Служба друку не відповідає, тому надрукувати документ зараз не "
                              "вдасться.\nЙого можна зберегти у PDF і надрукувати пізніше.";
         QCOMPARE(saving.errors, (QStringList{told, told}));
+    }
+
+    // The print dialog's "print to file" browser is a file dialog that would remember its
+    // folder in the toolkit's settings every Qt program of the user shares: while the print
+    // dialog is up, those settings are set aside.
+    void printDialogKeepsTheToolkitsSettingsAside()
+    {
+        const auto dm = preparedModule();
+        PrintService::setSource([] {
+            return PrintService::Printers{PrintService::Answer::Printers, {}};
+        });
+        TfrmPreview form(reports().rptRegCard, *dm, {ErrorDlg, WarningDlg});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QString settingsWhileUp;
+        bool dialogUp = false;
+        QTimer::singleShot(0, &form, [&] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            dialogUp = qobject_cast<QPrintDialog *>(dialog) != nullptr;
+            settingsWhileUp =
+                QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+            if (dialog)
+                QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
+        PrintService::setSource({});
+        QVERIFY(dialogUp);
+        const QString usual =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QVERIFY2(!settingsWhileUp.startsWith(usual), qPrintable(settingsWhileUp));
+        QVERIFY(QSettings(QSettings::UserScope, QStringLiteral("QtProject"))
+                    .fileName()
+                    .startsWith(usual));
     }
 
     // Asking the service before the print dialog may take a while: the hourglass says so.
