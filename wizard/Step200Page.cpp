@@ -5,6 +5,7 @@
 #include "data/TDM.h"
 #include "pickers/TfrmSchool.h"
 #include "platform/Clock.h"
+#include "platform/widgets/ClickOnce.h"
 #include "platform/widgets/CursorToButton.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/EditorCommit.h"
@@ -206,6 +207,7 @@ void Step200Page::buildEstablishment()
     Step200mSchool->setStyleSheet(
         QStringLiteral("font-weight: bold; font-size: %1pt;").arg(kSmallPoints));
     Step200btnGetSchool = new QPushButton(QStringLiteral("Вибрати"), gbxEOInfo);
+    (new ClickOnce(this))->guard(Step200btnGetSchool);
     Step200btnGetSchool->setObjectName(QStringLiteral("Step200btnGetSchool"));
     Step200btnGetSchool->setToolTip(
         QStringLiteral("Виберіть із довідника навчальний заклад, у якому Ви навчаєтеся"));

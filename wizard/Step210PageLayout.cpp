@@ -1,6 +1,7 @@
 #include "wizard/Step210Page.h"
 
 #include "data/TDM.h"
+#include "platform/widgets/ClickOnce.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/EditorCommit.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -71,6 +72,7 @@ void Step210Page::buildAddress()
     bold.setBold(true);
     Step210mTerAddress->setFont(bold);
     Step210btnGetAddress = new QPushButton(QStringLiteral("Вибрати"), Step210gbxAddress);
+    (new ClickOnce(this))->guard(Step210btnGetAddress);
     Step210btnGetAddress->setObjectName(QStringLiteral("Step210btnGetAddress"));
     Step210btnGetAddress->setToolTip(QStringLiteral(
         "Виберіть із довідника необхідні для зазначення Вашого місця проживання дані"));

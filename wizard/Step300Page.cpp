@@ -1,6 +1,7 @@
 #include "wizard/Step300Page.h"
 
 #include "data/TDM.h"
+#include "platform/widgets/ClickOnce.h"
 #include "wizard/PrintFlow.h"
 #include "wizard/StepControls.h"
 #include "wizard/StepTextView.h"
@@ -15,6 +16,7 @@ Step300Page::Step300Page(TDM &dm, Reports &reports, QWidget *parent)
 {
     auto *info = new StepTextView(DM.mdProcess, 300, false, this);
     Step300btnPrintCard = new QPushButton(QStringLiteral("Друк документів"), this);
+    (new ClickOnce(this))->guard(Step300btnPrintCard);
     Step300btnPrintCard->setObjectName(QStringLiteral("Step300btnPrintCard"));
     Step300btnPrintCard->setToolTip(
         QStringLiteral("Переглянути й надрукувати інструкцію, картку та контрольний лист"));

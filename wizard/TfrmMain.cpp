@@ -3,6 +3,7 @@
 #include "data/TDM.h"
 #include "platform/TextScale.h"
 #include "platform/widgets/AccessibleRole.h"
+#include "platform/widgets/ClickOnce.h"
 #include "platform/widgets/CursorToButton.h"
 #include "platform/widgets/SharedPlace.h"
 #include "platform/widgets/WindowDragger.h"
@@ -154,6 +155,9 @@ void TfrmMain::buildButtonBar(QWidget *bar)
     row->addSpacing(34 - row->spacing());
     row->addWidget(leadingOn);
 
+    m_clickOnce = new ClickOnce(this);
+    for (QPushButton *button : {btnRewind, btnStart, btnForward, btnFinish})
+        m_clickOnce->guard(button);
     for (QPushButton *button : {btnStart, btnForward})
         connect(button, &QPushButton::clicked, this, [this] { NavigateButtonClick(1); });
     connect(btnRewind, &QPushButton::clicked, this, [this] { NavigateButtonClick(-1); });
@@ -330,6 +334,7 @@ void TfrmMain::NavigateButtonClick(int direction)
 
 void TfrmMain::activatePage(StepPage *page)
 {
+    m_clickOnce->stepTaken();
     pcStepsPageChanging(pcSteps->indexOf(page));
     pcSteps->setCurrentWidget(page);
     CurrStepShow(page);

@@ -11,6 +11,7 @@ class QStackedWidget;
 class SidePanel;
 class StepPage;
 class TDM;
+class ClickOnce;
 class WindowDragger;
 struct StepVerdict;
 
@@ -83,5 +84,7 @@ private:
     // The templates the print flow and the side panel's documents preview.
     Reports m_reports;
     WindowDragger *m_dragger = nullptr;
+    // The steps' buttons act once for a double click.
+    ClickOnce *m_clickOnce = nullptr;
     QVector<Step> m_steps;
 };

@@ -29,6 +29,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -211,6 +212,55 @@ private slots:
         QCOMPARE(seen, tags);
         // The step list follows the wizard.
         QCOMPARE(w.dm.mdProcess.value("PageTag").toInt(), tags.last());
+    }
+
+    // The pointer rests where the next step puts its own button: the second click of a double
+    // click lands on it and takes no second step, whether the desktop reports it as the second
+    // click of a double click or, the pointer having moved, as a click of its own; the keyboard
+    // still leads on at once.
+    void aDoubleClickTakesOneStep_data()
+    {
+        QTest::addColumn<QString>("walk");
+        QTest::addColumn<bool>("asDoubleClick");
+        QTest::addColumn<int>("tag");      // where the double click leads
+        QTest::addColumn<int>("keyedTag"); // where Space on the button then leads
+        const QString toAddress = "> > read > > consent:yes > citizen:yes > main > address";
+        QTest::newRow("start, double click") << QString() << true << 110 << 115;
+        QTest::newRow("start, a quick second click") << QString() << false << 110 << 115;
+        QTest::newRow("address, double click") << toAddress << true << 220 << 230;
+        QTest::newRow("address, a quick second click") << toAddress << false << 220 << 230;
+    }
+
+    void aDoubleClickTakesOneStep()
+    {
+        QFETCH(QString, walk);
+        QFETCH(bool, asDoubleClick);
+        QFETCH(int, tag);
+        QFETCH(int, keyedTag);
+        Wizard w;
+        for (const QString &token : walk.split(' ', Qt::SkipEmptyParts))
+            QVERIFY2(w.perform(token), qPrintable("cannot navigate at " + token));
+        QPushButton *first = w.frm->btnStart->isVisible() ? w.frm->btnStart : w.frm->btnForward;
+        QTest::mouseClick(first, Qt::LeftButton);
+        // The forward button stands where the start button stood.
+        QPushButton *under = w.frm->btnForward;
+        QVERIFY(under->isVisible() && under->isEnabled());
+        if (asDoubleClick) {
+            QTest::mouseDClick(under, Qt::LeftButton);
+        } else {
+            // 50 ms after the first click's release, which QTest dates half a second back.
+            QMouseEvent press(QEvent::MouseButtonPress, under->rect().center(),
+                              under->mapToGlobal(under->rect().center()), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            press.setTimestamp(
+                ulong(QTest::lastMouseTimestamp - QTest::mouseDoubleClickInterval + 50));
+            QApplication::sendEvent(under, &press);
+        }
+        QTest::mouseRelease(under, Qt::LeftButton);
+        QCOMPARE(w.frm->activeTag(), tag);
+        under->setFocus();
+        QTest::keyClick(under, Qt::Key_Space);
+        QCOMPARE(w.frm->activeTag(), keyedTag);
     }
 
     void forwardWaitsForAnswers_data()
