@@ -1,5 +1,6 @@
 #include "pickers/PickerForm.h"
 
+#include "platform/ActionGuard.h"
 #include "platform/TextScale.h"
 
 #include <QHBoxLayout>
@@ -50,8 +51,8 @@ PickerForm::PickerForm(TDM &dm, QWidget *owner, const QSize &clientSize, const Q
     }
     form->addWidget(bottom);
 
-    connect(btnOk, &QPushButton::clicked, this, &PickerForm::btnOkClick);
-    connect(btnCancel, &QPushButton::clicked, this, &PickerForm::btnCancelClick);
+    guardedConnect(btnOk, &QPushButton::clicked, this, &PickerForm::btnOkClick);
+    guardedConnect(btnCancel, &QPushButton::clicked, this, &PickerForm::btnCancelClick);
 }
 
 bool PickerForm::runChosen()

@@ -1,6 +1,7 @@
 #include "pickers/SchoolList.h"
 
 #include "data/TableFields.h"
+#include "platform/ActionGuard.h"
 #include "platform/TableListModel.h"
 #include "platform/widgets/RowsAccessible.h"
 
@@ -79,12 +80,13 @@ SchoolList::SchoolList(MemTable &schools, QWidget *parent)
     layout->addWidget(edFilter);
     layout->addWidget(viewSchools, 1);
 
-    connect(edFilter, &QLineEdit::textChanged, this, &SchoolList::applyFilterRow);
-    connect(viewSchools->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &SchoolList::onCurrentChanged);
+    guardedConnect(edFilter, &QLineEdit::textChanged, this, &SchoolList::applyFilterRow);
+    guardedConnect(viewSchools->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                   &SchoolList::onCurrentChanged);
     // A refilter of the table rebuilds the rows; the proxy applies the filter row to the new
     // ones, and the list keeps standing on the table's row.
-    connect(m_shown, &QAbstractItemModel::modelReset, this, &SchoolList::standOnTableRowOrFirst);
+    guardedConnect(m_shown, &QAbstractItemModel::modelReset, this,
+                   &SchoolList::standOnTableRowOrFirst);
 }
 
 int SchoolList::nameColumn() const

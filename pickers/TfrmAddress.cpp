@@ -4,6 +4,7 @@
 #include "pickers/BusyScopes.h"
 #include "pickers/PickerRestore.h"
 #include "pickers/UnitTree.h"
+#include "platform/ActionGuard.h"
 #include "platform/FreedMemory.h"
 #include "platform/TableTreeModel.h"
 #include "platform/widgets/LookupComboBox.h"
@@ -61,12 +62,13 @@ TfrmAddress::TfrmAddress(TDM &dm, QWidget *owner)
     upperArea()->addWidget(lbPlace);
     upperArea()->addWidget(tlKOATUU, 1);
 
-    connect(lcbRegions, &LookupComboBox::keyValueChanged, this,
-            &TfrmAddress::lcbRegionsPropertiesEditValueChanged);
-    connect(tlKOATUU->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &TfrmAddress::tlKOATUUFocusedNodeChanged);
+    guardedConnect(lcbRegions, &LookupComboBox::keyValueChanged, this,
+                   &TfrmAddress::lcbRegionsPropertiesEditValueChanged);
+    guardedConnect(tlKOATUU->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                   &TfrmAddress::tlKOATUUFocusedNodeChanged);
     // The tree is rebuilt from scratch on every refilter: it keeps following the table.
-    connect(m_tree, &QAbstractItemModel::modelReset, this, [this] { tlKOATUU->focusTableRow(); });
+    guardedConnect(m_tree, &QAbstractItemModel::modelReset, this,
+                   [this] { tlKOATUU->focusTableRow(); });
 }
 
 TfrmAddress::~TfrmAddress() = default;

@@ -5,6 +5,7 @@
 #include "pickers/PickerRestore.h"
 #include "pickers/SchoolList.h"
 #include "pickers/UnitTree.h"
+#include "platform/ActionGuard.h"
 #include "platform/FreedMemory.h"
 #include "platform/TableTreeModel.h"
 #include "platform/TextScale.h"
@@ -70,9 +71,10 @@ TfrmSchool::TfrmSchool(TDM &dm, QWidget *owner)
     splitter->addWidget(grdSchools);
     upperArea()->addWidget(splitter, 1);
 
-    connect(tlKOATUU->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &TfrmSchool::tlKOATUUFocusedNodeChanged);
-    connect(m_tree, &QAbstractItemModel::modelReset, this, [this] { tlKOATUU->focusTableRow(); });
+    guardedConnect(tlKOATUU->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                   &TfrmSchool::tlKOATUUFocusedNodeChanged);
+    guardedConnect(m_tree, &QAbstractItemModel::modelReset, this,
+                   [this] { tlKOATUU->focusTableRow(); });
     setTabOrder(tlKOATUU, grdSchools->edFilter);
     setTabOrder(grdSchools->edFilter, grdSchools->viewSchools);
 }

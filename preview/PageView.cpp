@@ -2,6 +2,7 @@
 
 #include "documents/DocumentPages.h"
 #include "documents/PageImage.h"
+#include "platform/ActionGuard.h"
 
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -31,7 +32,7 @@ PageView::PageView(const DocumentPages &pages, QWidget *parent)
     m_known = m_pages.hasPage(0) ? 1 : 0;
     // The rest of the pages are laid out between the events of the window, one at a time.
     m_layOut.setInterval(0);
-    connect(&m_layOut, &QTimer::timeout, this, &PageView::layOutNextPage);
+    guardedConnect(&m_layOut, &QTimer::timeout, this, &PageView::layOutNextPage);
     m_layOut.start();
 }
 

@@ -3,6 +3,7 @@
 #include "data/TDM.h"
 #include "documents/ReportTemplate.h"
 #include "documents/Reports.h"
+#include "platform/ActionGuard.h"
 #include "platform/FreedMemory.h"
 #include "platform/PrintService.h"
 #include "platform/ToolkitSettingsAside.h"
@@ -113,11 +114,11 @@ TfrmPreview::TfrmPreview(const ReportTemplate &report, TDM &dm, const PdfSaving:
                        QKeySequence(Qt::Key_Escape),
                        toolIcon("window-close", *style(), QStyle::SP_DialogCloseButton));
 
-    connect(actPrint, &QAction::triggered, this, &TfrmPreview::PrintClick);
-    connect(actZoomIn, &QAction::triggered, pvPage, [this] { pvPage->zoomIn(); });
-    connect(actZoomOut, &QAction::triggered, pvPage, [this] { pvPage->zoomOut(); });
-    connect(actFitPage, &QAction::triggered, pvPage, &PageView::fitInView);
-    connect(actExport, &QAction::triggered, this, &TfrmPreview::ExportClick);
+    guardedConnect(actPrint, &QAction::triggered, this, &TfrmPreview::PrintClick);
+    guardedConnect(actZoomIn, &QAction::triggered, pvPage, [this] { pvPage->zoomIn(); });
+    guardedConnect(actZoomOut, &QAction::triggered, pvPage, [this] { pvPage->zoomOut(); });
+    guardedConnect(actFitPage, &QAction::triggered, pvPage, &PageView::fitInView);
+    guardedConnect(actExport, &QAction::triggered, this, &TfrmPreview::ExportClick);
     connect(actClose, &QAction::triggered, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);

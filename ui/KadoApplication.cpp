@@ -1,5 +1,6 @@
 #include "ui/KadoApplication.h"
 
+#include "platform/ActionGuard.h"
 #include "ui/TfrmDoalog.h"
 
 #include <QMetaObject>
@@ -8,7 +9,14 @@
 
 KadoApplication::KadoApplication(int &argc, char **argv)
     : QApplication(argc, argv)
-{}
+{
+    ActionGuard::setReporter([this](const char *what) { reportFailure(what); });
+}
+
+KadoApplication::~KadoApplication()
+{
+    ActionGuard::setReporter({});
+}
 
 const QString &KadoApplication::failureMessage()
 {
@@ -28,12 +36,14 @@ std::function<void(const QString &)> &KadoApplication::reportSeam()
 
 bool KadoApplication::notify(QObject *receiver, QEvent *event)
 {
+    // The guard at the edge of every handler that can throw tells its failures; one that slips
+    // past it has already gone through the toolkit's frames, and is only logged.
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &error) {
-        reportFailure(error.what());
+        qCritical("A failure slipped past the handlers' guard: %s", error.what());
     } catch (...) {
-        reportFailure("an exception of an unknown type");
+        qCritical("A failure of an unknown type slipped past the handlers' guard");
     }
     return false;
 }

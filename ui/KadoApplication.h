@@ -4,16 +4,17 @@
 
 #include <functional>
 
-// The program's application object. Every event a window handles, and so every action of the
-// user, runs inside one boundary: a failure nobody expected (a table misused, the wait window's
-// thread not answering, a picker failing while it prepares) ends that action only. It is
-// logged with its details, the user is told in the program's message dialog once the action
-// has unwound, and the windows stay with everything entered so far.
+// The program's application object. A failure nobody expected (a table misused, the wait
+// window's thread not answering, a picker failing while it prepares) ends the action it
+// happened in only: the handlers' guard (ActionGuard) hands it here, it is logged with its
+// details, the user is told in the program's message dialog once the action has unwound, and the
+// windows stay with everything entered so far.
 class KadoApplication final : public QApplication {
     Q_OBJECT
 
 public:
     KadoApplication(int &argc, char **argv);
+    ~KadoApplication() override;
 
     bool notify(QObject *receiver, QEvent *event) override;
 

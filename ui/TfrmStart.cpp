@@ -1,6 +1,7 @@
 #include "ui/TfrmStart.h"
 
 #include "data/TDM.h"
+#include "platform/ActionGuard.h"
 #include "platform/ToolkitTexts.h"
 #include "platform/widgets/KeyboardLayout.h"
 #include "ui/TfrmDoalog.h"
@@ -61,7 +62,7 @@ TfrmStart::TfrmStart(TDM &dm, QWidget *parent)
     layout->addWidget(lbInfo);
     layout->addWidget(prbStatus);
 
-    connect(&timer, &QTimer::timeout, this, &TfrmStart::timerTimer);
+    guardedConnect(&timer, &QTimer::timeout, this, &TfrmStart::timerTimer);
     FormCreate();
 }
 

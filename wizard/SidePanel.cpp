@@ -1,6 +1,7 @@
 #include "wizard/SidePanel.h"
 
 #include "documents/Reports.h"
+#include "platform/ActionGuard.h"
 #include "wizard/DocumentLink.h"
 #include "wizard/StepList.h"
 
@@ -58,7 +59,8 @@ void SidePanel::buildDocumentLinks()
         rule->setPalette(ruleColour);
         links->addWidget(rule);
         const int index = int(documentLinks.size());
-        connect(label, &DocumentLink::clicked, this, [this, index] { emit documentChosen(index); });
+        guardedConnect(label, &DocumentLink::clicked, this,
+                       [this, index] { emit documentChosen(index); });
         documentLinks.append(label);
     }
     links->addStretch();

@@ -1,6 +1,7 @@
 #include "wizard/Step115Page.h"
 
 #include "data/TDM.h"
+#include "platform/ActionGuard.h"
 #include "wizard/StepControls.h"
 #include "wizard/StepTextView.h"
 
@@ -21,7 +22,7 @@ Step115Page::Step115Page(TDM &dm, QWidget *parent)
     column->setSpacing(6);
     column->addWidget(Step115reInfo, 1);
     addIndented(column, Step115cbxRead, 16);
-    connect(Step115cbxRead, &QCheckBox::toggled, this, &StepPage::answerChanged);
+    guardedConnect(Step115cbxRead, &QCheckBox::toggled, this, &StepPage::answerChanged);
 }
 
 StepVerdict Step115Page::CheckEditorsState()

@@ -1,6 +1,7 @@
 #include "wizard/Step130Page.h"
 
 #include "data/TDM.h"
+#include "platform/ActionGuard.h"
 #include "wizard/StepControls.h"
 #include "wizard/StepTextView.h"
 
@@ -29,7 +30,7 @@ Step130Page::Step130Page(TDM &dm, QWidget *parent)
     column->addStretch(1);
     // The state, not a click: a screen reader or a program sets it without clicking.
     for (QRadioButton *button : {Step130rbtYes, Step130rbtNo})
-        connect(button, &QRadioButton::toggled, this, &Step130Page::answerChanged);
+        guardedConnect(button, &QRadioButton::toggled, this, &Step130Page::answerChanged);
 }
 
 StepVerdict Step130Page::CheckEditorsState()

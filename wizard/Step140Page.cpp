@@ -1,6 +1,7 @@
 #include "wizard/Step140Page.h"
 
 #include "data/TDM.h"
+#include "platform/ActionGuard.h"
 #include "wizard/StepControls.h"
 #include "wizard/StepTextView.h"
 
@@ -28,7 +29,7 @@ Step140Page::Step140Page(TDM &dm, QWidget *parent)
     column->addStretch(1);
     // The state, not a click: a screen reader or a program sets it without clicking.
     for (QRadioButton *button : {Step140rbtYes, Step140rbtNo})
-        connect(button, &QRadioButton::toggled, this, &Step140Page::answerChanged);
+        guardedConnect(button, &QRadioButton::toggled, this, &Step140Page::answerChanged);
 }
 
 StepVerdict Step140Page::CheckEditorsState()

@@ -1,6 +1,7 @@
 #include "wizard/Step150Page.h"
 
 #include "data/TDM.h"
+#include "platform/ActionGuard.h"
 #include "wizard/StepControls.h"
 
 #include <QButtonGroup>
@@ -92,9 +93,9 @@ Step150Page::Step150Page(TDM &dm, QWidget *parent)
     }
     // The state, not a click: a screen reader or a program sets it without clicking.
     for (QRadioButton *button : {Step150rbtIsUaYes, Step150rbtIsUaNo})
-        connect(button, &QRadioButton::toggled, this, &Step150Page::Step150rbtIsUaYesClick);
+        guardedConnect(button, &QRadioButton::toggled, this, &Step150Page::Step150rbtIsUaYesClick);
     for (QRadioButton *button : {Step150rbtUaDocYes, Step150rbtUaDocNo})
-        connect(button, &QRadioButton::toggled, this, &Step150Page::Step150rbtUaDocYesClick);
+        guardedConnect(button, &QRadioButton::toggled, this, &Step150Page::Step150rbtUaDocYesClick);
 }
 
 void Step150Page::Step150rbtIsUaYesClick()

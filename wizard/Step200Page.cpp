@@ -4,6 +4,7 @@
 #include "data/RecordIds.h"
 #include "data/TDM.h"
 #include "pickers/TfrmSchool.h"
+#include "platform/ActionGuard.h"
 #include "platform/Clock.h"
 #include "platform/widgets/ClickOnce.h"
 #include "platform/widgets/CursorToButton.h"
@@ -174,22 +175,24 @@ void Step200Page::buildEditors()
     grid->addWidget(Step200edRegType, row++, 0, 1, 2);
     static_cast<QVBoxLayout *>(layout())->addLayout(grid);
 
-    connect(Step200edRegion, &LookupComboBox::keyValueChanged, this,
-            &Step200Page::Step200RegionPropertiesEditValueChanged);
+    guardedConnect(Step200edRegion, &LookupComboBox::keyValueChanged, this,
+                   &Step200Page::Step200RegionPropertiesEditValueChanged);
     EditorCommit::watch(Step200edBirthDay, [this] { Step200edBirthDayPropertiesValidate(); });
     EditorCommit::watch(Step200edPhones, [this] { Step200edPhonesPropertiesValidate(); });
-    connect(Step200edDocType, &LookupComboBox::keyValueChanged, this, [this](const QVariant &key) {
-        Step200edDocTypePropertiesEditValueChanged(Student::DocType, key);
-    });
-    connect(Step200edBullLang, &LookupComboBox::keyValueChanged, this, [this](const QVariant &key) {
-        Step200edDocTypePropertiesEditValueChanged(Student::BullLang, key);
-    });
-    connect(Step200edRegType, &LookupComboBox::keyValueChanged, this,
-            &Step200Page::Step200lcbRegTypePropertiesEditValueChanged);
-    connect(Step200edRegType, &LookupComboBox::popupAboutToShow, this,
-            &Step200Page::Step200lcbRegTypePropertiesInitPopup);
-    connect(Step200edRegType, &LookupComboBox::popupClosed, this,
-            &Step200Page::Step200edRegTypePropertiesCloseUp);
+    guardedConnect(Step200edDocType, &LookupComboBox::keyValueChanged, this,
+                   [this](const QVariant &key) {
+                       Step200edDocTypePropertiesEditValueChanged(Student::DocType, key);
+                   });
+    guardedConnect(Step200edBullLang, &LookupComboBox::keyValueChanged, this,
+                   [this](const QVariant &key) {
+                       Step200edDocTypePropertiesEditValueChanged(Student::BullLang, key);
+                   });
+    guardedConnect(Step200edRegType, &LookupComboBox::keyValueChanged, this,
+                   &Step200Page::Step200lcbRegTypePropertiesEditValueChanged);
+    guardedConnect(Step200edRegType, &LookupComboBox::popupAboutToShow, this,
+                   &Step200Page::Step200lcbRegTypePropertiesInitPopup);
+    guardedConnect(Step200edRegType, &LookupComboBox::popupClosed, this,
+                   &Step200Page::Step200edRegTypePropertiesCloseUp);
     Step200edRegType->installEventFilter(this);
 }
 
@@ -216,8 +219,8 @@ void Step200Page::buildEstablishment()
     box->setColumnStretch(0, 1);
     gbxEOInfo->hide();
     static_cast<QVBoxLayout *>(layout())->addWidget(gbxEOInfo);
-    connect(Step200btnGetSchool, &QPushButton::clicked, this,
-            &Step200Page::Step200btnGetSchoolClick);
+    guardedConnect(Step200btnGetSchool, &QPushButton::clicked, this,
+                   &Step200Page::Step200btnGetSchoolClick);
 }
 
 QWidget *Step200Page::enter(bool forwardEnabled)

@@ -3,6 +3,7 @@
 #include "data/RecordIds.h"
 #include "data/TDM.h"
 #include "pickers/TfrmAddress.h"
+#include "platform/ActionGuard.h"
 #include "platform/Clock.h"
 #include "platform/widgets/CursorToButton.h"
 #include "platform/widgets/DateEdit.h"
@@ -45,7 +46,7 @@ Step210Page::Step210Page(TDM &dm, QWidget *parent)
     buildAddress();
     buildUmovi();
     buildTranslate();
-    connect(&DM, &TDM::candidateAddressTaken, this, &Step210Page::showCandidateAddress);
+    guardedConnect(&DM, &TDM::candidateAddressTaken, this, &Step210Page::showCandidateAddress);
     page->addWidget(Step210gbxAddress);
     page->addWidget(Step210gbxUmovi);
     page->addWidget(Step210gbxTranslate);

@@ -1,6 +1,7 @@
 #include "wizard/Step210Page.h"
 
 #include "data/TDM.h"
+#include "platform/ActionGuard.h"
 #include "platform/widgets/ClickOnce.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/EditorCommit.h"
@@ -119,19 +120,20 @@ void Step210Page::buildAddress()
         grid->addWidget(fields[i].second, row + 1, columns[i], 1, i == 2 ? 2 : 1);
     }
 
-    connect(Step210btnGetAddress, &QPushButton::clicked, this,
-            &Step210Page::Step210btnGetAddressClick);
+    guardedConnect(Step210btnGetAddress, &QPushButton::clicked, this,
+                   &Step210Page::Step210btnGetAddressClick);
     EditorCommit::watch(Step210edPostIndex, [this] { Step210edPostIndexPropertiesValidate(); });
-    connect(Step210edStreetType, &LookupComboBox::keyValueChanged, this,
-            &Step210Page::Step210edStreetTypePropertiesEditValueChanged);
+    guardedConnect(Step210edStreetType, &LookupComboBox::keyValueChanged, this,
+                   &Step210Page::Step210edStreetTypePropertiesEditValueChanged);
     const std::pair<QLineEdit *, QString> typed[] = {{Step210edStreetName, Student::StreetName},
                                                      {Step210edHouseNum, Student::HouseNum},
                                                      {Step210edFlatNum, Student::FlatNum}};
     for (const auto &[editor, field] : typed)
-        connect(editor, &QLineEdit::textChanged, this, [this, field = field](const QString &text) {
-            store(field, text.isEmpty() ? QVariant() : QVariant(text));
-            emit answerChanged();
-        });
+        guardedConnect(editor, &QLineEdit::textChanged, this,
+                       [this, field = field](const QString &text) {
+                           store(field, text.isEmpty() ? QVariant() : QVariant(text));
+                           emit answerChanged();
+                       });
 }
 
 void Step210Page::buildUmovi()
@@ -187,11 +189,11 @@ void Step210Page::buildUmovi()
 
     // State changes, not clicks: assistive technology toggles a button without clicking it.
     for (QRadioButton *button : {Step210rbtWithOutConclusion, Step210rbtHaveConclusion})
-        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+        guardedConnect(button, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked)
                 Step210rbtHaveConclusionClick();
         });
-    connect(Step210edOtherNum, &QLineEdit::textChanged, this, [this](const QString &text) {
+    guardedConnect(Step210edOtherNum, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (Step210rbtHaveConclusion->isChecked())
             store(Student::ConclusionNum, text.trimmed().isEmpty() ? QVariant() : QVariant(text));
         emit answerChanged();
@@ -232,10 +234,10 @@ void Step210Page::buildTranslate()
     grid->setColumnStretch(1, 1);
 
     for (QRadioButton *button : {Step210rbtNoTranslate, Step210rbtHaveTranslate})
-        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+        guardedConnect(button, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked)
                 Step210rbtHaveTranslateClick();
         });
     for (QCheckBox *box : {Step210cbxDocs, Step210cbxSchool})
-        connect(box, &QCheckBox::toggled, this, &Step210Page::Step210cbxDocsClick);
+        guardedConnect(box, &QCheckBox::toggled, this, &Step210Page::Step210cbxDocsClick);
 }

@@ -1,6 +1,7 @@
 #include "wizard/Step230Page.h"
 
 #include "data/TDM.h"
+#include "platform/ActionGuard.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "wizard/StepControls.h"
 
@@ -123,9 +124,9 @@ Step230Page::Step230Page(TDM &dm, QWidget *parent)
     }
     for (const Row &row : std::as_const(m_rows)) {
         // State changes, not clicks: assistive technology toggles a box without clicking it.
-        connect(row.box, &QCheckBox::toggled, this, [this, row] { Step230cbx01Click(row); });
-        connect(row.list, &LookupComboBox::keyValueChanged, this,
-                [this, row] { Step230lcb01PropertiesEditValueChanged(row); });
+        guardedConnect(row.box, &QCheckBox::toggled, this, [this, row] { Step230cbx01Click(row); });
+        guardedConnect(row.list, &LookupComboBox::keyValueChanged, this,
+                       [this, row] { Step230lcb01PropertiesEditValueChanged(row); });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "wizard/Step300Page.h"
 
 #include "data/TDM.h"
+#include "platform/ActionGuard.h"
 #include "platform/widgets/ClickOnce.h"
 #include "wizard/PrintFlow.h"
 #include "wizard/StepControls.h"
@@ -29,8 +30,8 @@ Step300Page::Step300Page(TDM &dm, Reports &reports, QWidget *parent)
     column->addSpacing(20);
     column->addWidget(Step300btnPrintCard, 0, Qt::AlignHCenter);
     column->addStretch(1);
-    connect(Step300btnPrintCard, &QPushButton::clicked, this,
-            &Step300Page::Step300btnPrintCardClick);
+    guardedConnect(Step300btnPrintCard, &QPushButton::clicked, this,
+                   &Step300Page::Step300btnPrintCardClick);
 }
 
 StepVerdict Step300Page::CheckEditorsState()

@@ -1,6 +1,7 @@
 #include "wizard/StepTextView.h"
 
 #include "data/TableFields.h"
+#include "platform/ActionGuard.h"
 #include "platform/MemTable.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -28,11 +29,11 @@ StepTextView::StepTextView(const MemTable &process, int stepTag, bool scrollable
         setSizePolicy(whole);
         // The font the text takes shows only once the view is polished, and a reload changes
         // the text: whenever the laid-out text changes size, it is measured again.
-        connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
-                this, [this] {
-                    m_measured = QSize();
-                    updateGeometry();
-                });
+        guardedConnect(document()->documentLayout(),
+                       &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] {
+                           m_measured = QSize();
+                           updateGeometry();
+                       });
     }
     reload();
 }

@@ -2,6 +2,7 @@
 
 #include "data/TDM.h"
 #include "game/widgets/TfrmTetris.h"
+#include "platform/ActionGuard.h"
 #include "platform/LinkOpener.h"
 #include "platform/TextScale.h"
 #include "platform/widgets/WindowDragger.h"
@@ -193,7 +194,7 @@ void TfrmAbout::FormCreate()
     const QString version = QCoreApplication::applicationVersion();
     lbvi->setText(version.isEmpty() ? QString() : QStringLiteral("Версія ") + version);
     hlPortal->setText(kPortal);
-    connect(&DM.mdRegCenters, &MemTable::currentChanged, this, &TfrmAbout::showRegCenter);
+    guardedConnect(&DM.mdRegCenters, &MemTable::currentChanged, this, &TfrmAbout::showRegCenter);
     hlRegCenter->setVisible(DM.LocateRegCenter());
     showRegCenter();
 }

@@ -1,6 +1,7 @@
 #include "wizard/TfrmMain.h"
 
 #include "data/TDM.h"
+#include "platform/ActionGuard.h"
 #include "platform/TextScale.h"
 #include "platform/widgets/AccessibleRole.h"
 #include "platform/widgets/ClickOnce.h"
@@ -119,10 +120,11 @@ TfrmMain::TfrmMain(TDM &dm, QWidget *parent)
     for (QPushButton *button : findChildren<QPushButton *>())
         button->setAutoDefault(true);
 
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
-        if (!FormCloseQuery())
-            manager.cancel();
-    });
+    guardedConnect(qApp, &QGuiApplication::commitDataRequest, this,
+                   [this](QSessionManager &manager) {
+                       if (!FormCloseQuery())
+                           manager.cancel();
+                   });
     FormCreate();
 }
 
@@ -159,14 +161,14 @@ void TfrmMain::buildButtonBar(QWidget *bar)
     for (QPushButton *button : {btnRewind, btnStart, btnForward, btnFinish})
         m_clickOnce->guard(button);
     for (QPushButton *button : {btnStart, btnForward})
-        connect(button, &QPushButton::clicked, this, [this] { NavigateButtonClick(1); });
-    connect(btnRewind, &QPushButton::clicked, this, [this] { NavigateButtonClick(-1); });
+        guardedConnect(button, &QPushButton::clicked, this, [this] { NavigateButtonClick(1); });
+    guardedConnect(btnRewind, &QPushButton::clicked, this, [this] { NavigateButtonClick(-1); });
     connect(btnExit, &QPushButton::clicked, this, &QWidget::close);
-    connect(btnFinish, &QPushButton::clicked, this, [this] {
+    guardedConnect(btnFinish, &QPushButton::clicked, this, [this] {
         DM.CardInProgress = false;
         close();
     });
-    connect(btnAbout, &QPushButton::clicked, this, [this] { TfrmAbout::Appear(DM, this); });
+    guardedConnect(btnAbout, &QPushButton::clicked, this, [this] { TfrmAbout::Appear(DM, this); });
 }
 
 void TfrmMain::buildSidePanel(QWidget *gbxVisio)
@@ -174,7 +176,7 @@ void TfrmMain::buildSidePanel(QWidget *gbxVisio)
     pcLeftSide = new SidePanel(DM.dsProcess, gbxVisio);
     bareColumn(gbxVisio)->addWidget(pcLeftSide);
     // A document opens in the preview; the record and the step are left as they were.
-    connect(pcLeftSide, &SidePanel::documentChosen, this, [this](int index) {
+    guardedConnect(pcLeftSide, &SidePanel::documentChosen, this, [this](int index) {
         previewReport(m_reports.*kInformationDocuments.at(index).report, DM, this);
     });
 }
@@ -204,9 +206,9 @@ void TfrmMain::addPage(int tag, const QString &name, StepPage *page)
     m_dragger->attach(page);
     pcSteps->addWidget(page);
     m_steps.append({tag, page});
-    connect(page, &StepPage::answerChanged, this, [this, page] { CheckEditorsState(page); });
-    connect(page, &StepPage::completed, this, &TfrmMain::leadOn);
-    connect(page, &StepPage::goOnAsked, this, [this] {
+    guardedConnect(page, &StepPage::answerChanged, this, [this, page] { CheckEditorsState(page); });
+    guardedConnect(page, &StepPage::completed, this, &TfrmMain::leadOn);
+    guardedConnect(page, &StepPage::goOnAsked, this, [this] {
         for (QPushButton *button : {btnFinish, btnForward})
             if (button->isVisible() && button->isEnabled()) {
                 button->click();

@@ -1,5 +1,7 @@
 #include "platform/widgets/EditorCommit.h"
 
+#include "platform/ActionGuard.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,7 +13,8 @@ void EditorCommit::watch(QLineEdit *editor, std::function<void()> committed)
 
 EditorCommit::EditorCommit(QLineEdit *editor, std::function<void()> committed)
     : QObject(editor)
-    , m_committed(std::move(committed))
+    // The commit is judged inside the toolkit's event handling: its failure must not leave it.
+    , m_committed(ActionGuard::guarded(std::move(committed)))
 {}
 
 bool EditorCommit::eventFilter(QObject *, QEvent *event)

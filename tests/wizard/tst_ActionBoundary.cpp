@@ -1,10 +1,12 @@
 #include "pickers/TfrmAddress.h"
+#include "platform/ActionGuard.h"
 #include "tests/pickers/PickerFixture.h"
 #include "tests/support/KadoTestMain.h"
 #include "ui/TfrmDoalog.h"
 #include "wizard/Step210Page.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -64,13 +66,30 @@ private slots:
     void failuresTogetherAreToldOnce()
     {
         for (int i = 0; i < 3; ++i)
-            QTimer::singleShot(0, this, [] { throw std::logic_error("a table was misused"); });
+            QTimer::singleShot(0, this, ActionGuard::guarded([] {
+                                   throw std::logic_error("a table was misused");
+                               }));
         QTRY_COMPARE(told, QStringList{KadoApplication::failureMessage()});
         QTest::qWait(20);
         QCOMPARE(told.size(), 1);
         // A later failure is a new one, told again.
-        QTimer::singleShot(0, this, [] { throw 42; });
+        QTimer::singleShot(0, this, ActionGuard::guarded([] { throw 42; }));
         QTRY_COMPARE(told.size(), 2);
+    }
+
+    // A failure in a step's handler stops at the handler's guard: the toolkit's frames are never
+    // unwound, and the same click works once the cause is gone.
+    void failingCommitStopsAtTheGuard()
+    {
+        PickerFixture f;
+        Step210Page page(f.dm);
+        page.show();
+        f.dm.mdStudent.close(); // the record misused: every value stored now fails
+        page.Step210edPostIndex->setFocus();
+        QTest::keyClicks(page.Step210edPostIndex, "01001");
+        QTest::keyClick(page.Step210edPostIndex, Qt::Key_Return);
+        QTRY_COMPARE(told, QStringList{KadoApplication::failureMessage()});
+        QCOMPARE(page.Step210edPostIndex->text(), QString("01001"));
     }
 
 private:
