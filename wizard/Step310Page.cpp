@@ -11,7 +11,7 @@
 namespace {
 
 // The numbered lines of the sheet's text, one for each document a set may hold.
-constexpr int kSheetLines = 6;
+constexpr int kSheetLines = 7;
 
 } // namespace
 
@@ -50,7 +50,7 @@ void Step310Page::FillStep310Sheet()
         ++used;
     }
     // The list's lines end with ';' and its last with '.', also when it is shorter than the
-    // text's six lines.
+    // text's seven lines.
     if (used > 0 && used < kSheetLines)
         EndSheetLineWithFullStop(used);
 }

@@ -1,6 +1,8 @@
 #include "tests/support/CardFixture.h"
 #include "tests/support/DocumentProbe.h"
 
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace DocumentProbe;
@@ -14,6 +16,13 @@ constexpr double kItemsTop = kMargin + 201.2;
 constexpr double kItemsBottom = kMargin + 243.2;
 // Inside the quantity column, which nothing fills: only the row frames are dark there.
 constexpr double kQuantityX = kMargin + 75.0;
+
+QString withoutSpaces(const QString &text)
+{
+    QString out = text;
+    out.remove(QRegularExpression(QStringLiteral("\\s")));
+    return out;
+}
 
 QString nameOfLength(int length, QChar letter)
 {
@@ -64,7 +73,8 @@ private slots:
                                      "Сьомий документ"};
         QTest::newRow("no long name")
             << shortNames << QVector<double>{0, 6, 12, 18, 24, 30, 36, 42} << true;
-        QStringList one = shortNames;
+        // Six documents: the seventh row, empty, gives way to the long names.
+        QStringList one = shortNames.mid(0, 6);
         one[4] = long85;
         QTest::newRow("one long name in slot 5")
             << one << QVector<double>{0, 6, 12, 18, 24, 36, 42} << false;
@@ -150,7 +160,7 @@ private slots:
         QCOMPARE_LT(double(apart) / ink, 0.25);
     }
 
-    void sheetListsSixNamesAndTheNumberAfterTheFirst()
+    void sheetListsEveryNameAndTheNumberAfterTheFirst()
     {
         const auto dm = preparedModule();
         setInventory(*dm, {"Заява-реєстраційна картка", "Копія паспорта", "Довідка", "Четвертий",
@@ -158,9 +168,60 @@ private slots:
         const QString text = pdfText(pagePdf(*dm, reports().rptOther));
         QVERIFY(text.contains("Заява-реєстраційна картка № 0123456789"));
         QCOMPARE(text.count("№ 0123456789"), 2); // the sheet's title and the first name
-        QVERIFY(text.contains("Шостий"));
-        QCOMPARE(text.count("Шостий"), 3); // the list and both copies of the inventory
-        QCOMPARE(text.count("Сьомий"), 2); // only the inventories
+        // The list and both copies of the inventory.
+        QCOMPARE(text.count("Шостий"), 3);
+        QCOMPARE(text.count("Сьомий"), 3);
+    }
+
+    // The sets with the most documents and the longest names: every document that goes into
+    // the envelope is named on the sheet and in both copies of the inventory (which the post
+    // office checks the envelope against), in rows that stay within the form's room.
+    void everyDocumentOfTheSetIsNamed_data()
+    {
+        QTest::addColumn<QJsonObject>("record");
+        QTest::addColumn<int>("documents");
+        const QJsonObject foreigner{{"IsUaCitizen", false}, {"Umovi", 9}, {"Translate", 3}};
+        const auto with = [&foreigner](const QJsonObject &more) {
+            QJsonObject record = foreigner;
+            for (auto it = more.begin(); it != more.end(); ++it)
+                record.insert(it.key(), it.value());
+            return record;
+        };
+        QTest::newRow("past years, passport") << with({{"RegType", 109}, {"DocType", 1}}) << 7;
+        QTest::newRow("past years, birth certificate")
+            << with({{"RegType", 109}, {"DocType", 2}}) << 7;
+        QTest::newRow("school, other passport document")
+            << with({{"RegType", 101}, {"DocType", 3}}) << 7;
+        QTest::newRow("vocational school, conditions on the first floor")
+            << with({{"RegType", 102}, {"DocType", 1}, {"Umovi", 1}}) << 7;
+        QTest::newRow("citizen, both translations")
+            << QJsonObject{{"RegType", 109}, {"DocType", 2}, {"Umovi", 9}, {"Translate", 3}} << 6;
+        QTest::newRow("no conditions, the document's translation only")
+            << with({{"RegType", 107}, {"DocType", 1}, {"Umovi", 0}, {"Translate", 1}}) << 5;
+    }
+
+    void everyDocumentOfTheSetIsNamed()
+    {
+        QFETCH(QJsonObject, record);
+        QFETCH(int, documents);
+        const auto dm = preparedModule(record);
+        QStringList names;
+        for (int slot = 1; slot <= 7; ++slot)
+            if (const QString name =
+                    dm->mdOther.value(QStringLiteral("name%1").arg(slot)).toString();
+                !name.isEmpty())
+                names << name;
+        QCOMPARE(names.size(), documents);
+        const QByteArray pdf = pagePdf(*dm, reports().rptOther);
+        const QString text = withoutSpaces(pdfText(pdf, TextOrder::AsDrawn));
+        for (const QString &name : std::as_const(names))
+            QVERIFY2(text.count(withoutSpaces(name)) == 3, qPrintable(name));
+        const QImage page = pdfPageImage(pdf, kScanDpi);
+        for (const double copy : {0.0, kRightCopy}) {
+            const QVector<double> bounds = rowBoundaries(page, copy);
+            QVERIFY2(bounds.size() >= documents + 1, qPrintable(QString::number(bounds.size())));
+            QCOMPARE_LE(bounds.last(), 42.3);
+        }
     }
 
     void sheetAndFormTexts()

@@ -52,12 +52,18 @@ inline QString writtenPdf(const QTemporaryDir &dir, const QByteArray &pdf)
     return path;
 }
 
-inline QString pdfText(const QByteArray &pdf)
+// The PDF's text as it stands on the page (-layout), or in the order it was drawn (-raw), which
+// keeps a wrapped cell's lines together where two columns stand side by side.
+enum class TextOrder { AsLaidOut, AsDrawn };
+
+inline QString pdfText(const QByteArray &pdf, TextOrder order = TextOrder::AsLaidOut)
 {
     QTemporaryDir dir;
     const QString path = writtenPdf(dir, pdf);
-    return QString::fromUtf8(runTool(QStringLiteral("pdftotext"),
-                                     {QStringLiteral("-layout"), path, QStringLiteral("-")}));
+    return QString::fromUtf8(runTool(
+        QStringLiteral("pdftotext"),
+        {order == TextOrder::AsDrawn ? QStringLiteral("-raw") : QStringLiteral("-layout"), path,
+         QStringLiteral("-")}));
 }
 
 // The PDF's first page as a reader's viewer shows it, rasterised by pdftoppm.

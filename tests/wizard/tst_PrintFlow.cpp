@@ -123,13 +123,12 @@ private slots:
                  qPrintable(sheet));
         QVERIFY(sheet.contains(w.dm.mdRegCenters.value("RCNameR").toString()));
         QVERIFY(sheet.contains(w.dm.mdRegCenters.value("PostIndex").toString()));
-        for (int line = 1; line <= 6; ++line)
+        // Every document that goes into the envelope, the seventh too.
+        QVERIFY(!w.dm.mdOther.value("name7").toString().isEmpty());
+        for (int line = 1; line <= 7; ++line)
             QVERIFY2(
                 sheet.contains(w.dm.mdOther.value(QStringLiteral("name%1").arg(line)).toString()),
                 qPrintable(QString::number(line)));
-        const QString seventh = w.dm.mdOther.value("name7").toString();
-        QVERIFY(!seventh.isEmpty());
-        QVERIFY(!sheet.contains(seventh));
         // Back on step 300 the set has to be confirmed again.
         QVERIFY(w.perform("<"));
         QCOMPARE(w.frm->activeTag(), 300);
