@@ -46,7 +46,9 @@ BoxText::BoxText(const QString &text, const TextStyle &style, double widthMm)
     m_lineSpacing = QFontMetricsF(font, layoutDevice()).lineSpacing();
 
     QTextOption option(style.alignment & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(style.wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    // A word wider than the box breaks inside it rather than run past its edge.
+    option.setWrapMode(style.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                      : QTextOption::NoWrap);
     option.setUseDesignMetrics(true);
     m_layout.setFont(font);
     m_layout.setTextOption(option);
@@ -63,6 +65,14 @@ BoxText::BoxText(const QString &text, const TextStyle &style, double widthMm)
 double BoxText::lineSpacingMm() const
 {
     return m_lineSpacing / layoutPixelsPerMm();
+}
+
+double BoxText::naturalWidthMm() const
+{
+    double widest = 0;
+    for (int i = 0; i < lineCount(); ++i)
+        widest = qMax(widest, m_layout.lineAt(i).naturalTextWidth());
+    return widest / layoutPixelsPerMm();
 }
 
 void BoxText::draw(QPainter &painter, const QRectF &box) const
@@ -84,4 +94,14 @@ void BoxText::draw(QPainter &painter, const QRectF &box) const
         line.draw(&painter, -line.position() - QPointF(0, line.ascent()));
         painter.restore();
     }
+}
+
+bool BoxText::fits(const QString &text, const TextStyle &style, const QRectF &box)
+{
+    // Within rounding: a box drawn for its one line holds that line.
+    constexpr double kTolerance = 0.05;
+    const QRectF inner = ElementPainter::innerRect(box);
+    const BoxText laidOut(text, style, inner.width());
+    return laidOut.lineCount() * laidOut.lineSpacingMm() <= inner.height() + kTolerance
+           && laidOut.naturalWidthMm() <= inner.width() + kTolerance;
 }

@@ -20,6 +20,12 @@ public:
 
     int lineCount() const { return m_layout.lineCount(); }
     double lineSpacingMm() const;
+    // The widest line's width.
+    double naturalWidthMm() const;
+
+    // Whether a box of fixed size (millimetres, the element's own rectangle) shows the text
+    // whole: neither a last line nor the end of a line cut off at its edge.
+    static bool fits(const QString &text, const TextStyle &style, const QRectF &box);
     // Draws the lines inside box (the device's pixels), aligned as the style asks.
     void draw(QPainter &painter, const QRectF &box) const;
 

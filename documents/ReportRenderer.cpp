@@ -6,6 +6,7 @@
 #include "documents/ReportSources.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <limits>
 
@@ -197,4 +198,40 @@ QRectF ReportRenderer::placement(const QString &elementName) const
                                          m_layout.margins.top() + block.top);
     }
     return {};
+}
+
+QStringList ReportRenderer::grown() const
+{
+    QVector<QPair<QString, double>> growths;
+    double most = 0;
+    for (const LayoutBlock &block : m_layout.blocks)
+        for (const LayoutElement &e : block.elements)
+            if (e.visible && e.grows && e.kind == ElementKind::Text) {
+                const double growth = grownHeight(e) - e.rect.height();
+                if (growth > kTolerance)
+                    growths.append({e.name, growth});
+                most = qMax(most, growth);
+            }
+    QStringList names;
+    for (const auto &[name, growth] : std::as_const(growths))
+        if (growth >= most / 2)
+            names << name;
+    return names;
+}
+
+QStringList ReportRenderer::clipped() const
+{
+    QStringList names;
+    for (const LayoutBlock &block : m_layout.blocks)
+        for (const LayoutElement &e : block.elements) {
+            // Only the record's data can outgrow a box: the template's own words and variables
+            // were set to their boxes (the year behind the statement is meant to overflow).
+            static const QRegularExpression dataField(QStringLiteral("\\[\\w+\\.\\w+\\]"));
+            if (!e.visible || e.grows || e.kind != ElementKind::Text
+                || !e.content.contains(dataField))
+                continue;
+            if (!BoxText::fits(m_data.expand(e.content), e.text, e.rect))
+                names << e.name;
+        }
+    return names;
 }

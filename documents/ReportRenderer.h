@@ -33,6 +33,12 @@ public:
     // The elements that reach into the block under theirs even with their growing texts set as
     // small as they may be: on the card, the body's texts that would run into the foot.
     QStringList overflowing() const;
+    // The growing texts that need most room beyond their box (at least half as much as the one
+    // that needs most): what pushes the rest down.
+    QStringList grown() const;
+    // The texts showing data in a box of fixed size that cannot hold them: their last lines, or
+    // the end of a line, would be cut off at the box's edge.
+    QStringList clipped() const;
 
     struct Placed {
         const LayoutElement *element;

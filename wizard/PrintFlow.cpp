@@ -25,9 +25,12 @@ bool prepareRegCard(TDM &dm, ReportTemplate &card)
     const CardProof proof = proveCard(card, reportSources(dm, card));
     returnFreedMemory(); // the page the scanner's view was rendered on
     if (!proof.passed()) {
-        qWarning("The card did not prove itself: into the foot %s, unreadable %s",
+        qWarning("The card did not prove itself: into the foot %s (grown %s), unreadable %s, "
+                 "clipped %s",
                  qPrintable(proof.intoFoot.join(QLatin1Char(' '))),
-                 qPrintable(proof.unreadable.join(QLatin1Char(' '))));
+                 qPrintable(proof.grown.join(QLatin1Char(' '))),
+                 qPrintable(proof.unreadable.join(QLatin1Char(' '))),
+                 qPrintable(proof.clipped.join(QLatin1Char(' '))));
         ErrorDlg(proof.message());
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "data/RecordIds.h"
 #include "data/TDM.h"
+#include "documents/CardProof.h"
 #include "pickers/TfrmAddress.h"
 #include "platform/ActionGuard.h"
 #include "platform/Clock.h"
@@ -28,6 +29,11 @@ const QString kUnprintableRemoved =
                    "цифри, пробіли та розділові знаки; інші символи вилучено.");
 const QString kTextCut = QStringLiteral(
     "Текст задовгий: поле вміщує не більше %1 знаків, тому залишено лише ті, що вмістилися.");
+
+const QString kConclusionTooLong =
+    QStringLiteral("Номер висновку не вміщується у відведене для нього поле "
+                   "заяви-реєстраційної картки.\nУведіть лише номер висновку, без дати та інших "
+                   "відомостей.");
 
 QString trimmed(const QVariant &value)
 {
@@ -217,6 +223,17 @@ void Step210Page::Step210rbtHaveConclusionClick()
     store(Student::Umovi, umovi);
     DM.LocateUmovi();
     emit answerChanged();
+}
+
+void Step210Page::Step210edOtherNumPropertiesValidate()
+{
+    if (!Step210rbtHaveConclusion->isChecked()
+        || cardBoxHolds(kCardConclusionBox, Step210edOtherNum->text()))
+        return;
+    // The number stays for the candidate to shorten; the record does not take it.
+    ErrorDlg(kConclusionTooLong);
+    Step210edOtherNum->selectAll();
+    Step210edOtherNum->setFocus();
 }
 
 void Step210Page::Step210edOtherDatePropertiesValidate()

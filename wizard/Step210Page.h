@@ -71,7 +71,10 @@ private:
     void Step210edPostIndexPropertiesValidate();
     void Step210edStreetTypePropertiesEditValueChanged();
     void Step210rbtHaveConclusionClick();
+    void Step210edOtherNumPropertiesValidate();
     void Step210edOtherDatePropertiesValidate();
+    // The card's box that shows the conclusion's number.
+    static inline const QString kCardConclusionBox = QStringLiteral("ConclusionNum");
     void keepPrintable(QLineEdit *editor, int maxCharacters,
                        PrintableTextValidator::LetterCase letterCase);
     void Step210rbtHaveTranslateClick();

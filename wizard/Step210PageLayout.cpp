@@ -1,6 +1,7 @@
 #include "wizard/Step210Page.h"
 
 #include "data/TDM.h"
+#include "documents/CardProof.h"
 #include "platform/ActionGuard.h"
 #include "platform/widgets/ClickOnce.h"
 #include "platform/widgets/DateEdit.h"
@@ -193,11 +194,17 @@ void Step210Page::buildUmovi()
             if (checked)
                 Step210rbtHaveConclusionClick();
         });
+    // The card prints the number in a box of fixed size: a number it would cut off is not
+    // taken, and told when the candidate moves on from it.
     guardedConnect(Step210edOtherNum, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (Step210rbtHaveConclusion->isChecked())
-            store(Student::ConclusionNum, text.trimmed().isEmpty() ? QVariant() : QVariant(text));
+            store(Student::ConclusionNum,
+                  text.trimmed().isEmpty() || !cardBoxHolds(kCardConclusionBox, text)
+                      ? QVariant()
+                      : QVariant(text));
         emit answerChanged();
     });
+    EditorCommit::watch(Step210edOtherNum, [this] { Step210edOtherNumPropertiesValidate(); });
     EditorCommit::watch(Step210edOtherDate, [this] { Step210edOtherDatePropertiesValidate(); });
 }
 

@@ -60,10 +60,10 @@ inline QString pdfText(const QByteArray &pdf, TextOrder order = TextOrder::AsLai
 {
     QTemporaryDir dir;
     const QString path = writtenPdf(dir, pdf);
-    return QString::fromUtf8(runTool(
-        QStringLiteral("pdftotext"),
-        {order == TextOrder::AsDrawn ? QStringLiteral("-raw") : QStringLiteral("-layout"), path,
-         QStringLiteral("-")}));
+    return QString::fromUtf8(
+        runTool(QStringLiteral("pdftotext"),
+                {order == TextOrder::AsDrawn ? QStringLiteral("-raw") : QStringLiteral("-layout"),
+                 path, QStringLiteral("-")}));
 }
 
 // The PDF's first page as a reader's viewer shows it, rasterised by pdftoppm.

@@ -19,6 +19,10 @@ const QString kRemoved =
                    "цифри, пробіли та розділові знаки; інші символи вилучено.");
 const QString kCut = QStringLiteral(
     "Текст задовгий: поле вміщує не більше %1 знаків, тому залишено лише ті, що вмістилися.");
+const QString kConclusionTooLong =
+    QStringLiteral("Номер висновку не вміщується у відведене для нього поле "
+                   "заяви-реєстраційної картки.\nУведіть лише номер висновку, без дати та інших "
+                   "відомостей.");
 const QString kPhoneRemoved = QStringLiteral(
     "Неправильно введена інформація!\nНомер телефону може містити лише цифри; кілька номерів "
     "розділяйте крапкою з комою «;». Інші символи вилучено.");
@@ -125,10 +129,7 @@ private slots:
             << "Step210edFlatNum"
             << "FlatNum" << QString("2").repeated(10000) << QString("2").repeated(10)
             << kCut.arg(10);
-        QTest::newRow("ten thousand characters in the conclusion number")
-            << "Step210edOtherNum"
-            << "ConclusionNum" << QString("3").repeated(10000) << QString("3").repeated(50)
-            << kCut.arg(50);
+
         QTest::newRow("stacked combining marks") << street << "StreetName"
                                                  << "Зале\u0301\u0301\u0301\u0301сся"
                                                  << "Зале\u0301сся" << kRemoved;
@@ -168,6 +169,26 @@ private slots:
         QCOMPARE(s.dm->mdStudent.value(field).toString(), stored);
         QCoreApplication::processEvents();
         QCOMPARE(s.messages, message.isEmpty() ? QStringList{} : QStringList{message});
+    }
+
+    // The card prints the conclusion's number in a box of fixed size: a number the box would cut
+    // off is not taken, and the candidate is told to shorten it, the text kept to work on.
+    void conclusionNumberTheCardCannotHoldIsRefused()
+    {
+        Steps s;
+        QLineEdit *number = s.editor("Step210edOtherNum");
+        paste(number, "1234/ВЛК-2014 від 10.02");
+        QTest::keyClick(number, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(s.messages, QStringList{kConclusionTooLong});
+        QCOMPARE(number->text(), QString("1234/ВЛК-2014 від 10.02"));
+        QVERIFY(s.dm->mdStudent.value("ConclusionNum").isNull());
+        s.messages.clear();
+        paste(number, "1234/ВЛК");
+        QTest::keyClick(number, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY(s.messages.isEmpty());
+        QCOMPARE(s.dm->mdStudent.value("ConclusionNum").toString(), QString("1234/ВЛК"));
     }
 
     // A key past the field's width is refused quietly, as a full field refuses it, wherever the
