@@ -46,7 +46,12 @@ QVariant LookupComboBox::keyValue() const
 void LookupComboBox::setKeyValue(const QVariant &key)
 {
     m_key = key;
-    setCurrentIndex(key.isNull() ? -1 : m_rows->rowOf(m_keyField, key));
+    setCurrentIndex(rowOf(key));
+}
+
+int LookupComboBox::rowOf(const QVariant &key) const
+{
+    return key.isNull() ? -1 : m_rows->rowOf(m_keyField, key);
 }
 
 void LookupComboBox::selectShownRow(int row)

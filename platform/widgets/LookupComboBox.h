@@ -18,6 +18,8 @@ public:
 
     QVariant keyValue() const;
     void setKeyValue(const QVariant &key);
+    // The list's row that stands for the key; -1 when none does.
+    int rowOf(const QVariant &key) const;
 
     // Delete or Backspace empties the choice, as a user's choice.
     void setClearable(bool clearable);

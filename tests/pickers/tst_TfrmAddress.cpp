@@ -164,7 +164,7 @@ private slots:
         const bool topLevelsBefore = f.dm.unitFilter().topLevels;
         f.whenShown<TfrmAddress>(
             [](TfrmAddress &form) {
-                choose(form.lcbRegions, "01");
+                QVERIFY(choose(form.lcbRegions, "01"));
                 QCOMPARE(form.lcbRegions->currentText(), QString("Автономна Республіка Крим"));
                 // Another tree: "Обрати" waits for a selectable unit of it.
                 QCOMPARE(focusedUnit(form.tlKOATUU), QString("м.Сімферополь"));

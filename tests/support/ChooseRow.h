@@ -1,7 +1,8 @@
 #pragma once
 
 // Chooses a row of a lookup list as the user does: the list opened and the row clicked, so that
-// the list announces the choice itself.
+// the list announces the choice itself. True when the list closed on that row and announced it
+// once.
 #include "platform/widgets/LookupComboBox.h"
 #include "tests/support/BackToWindow.h"
 
@@ -9,22 +10,23 @@
 #include <QSignalSpy>
 #include <QTest>
 
-inline void chooseRow(LookupComboBox *list, int row)
+[[nodiscard]] inline bool chooseRow(LookupComboBox *list, int row)
 {
     QSignalSpy announced(list, &LookupComboBox::keyValueChanged);
     list->showPopup();
     QAbstractItemView *rows = list->view();
     const QModelIndex wanted = rows->model()->index(row, list->modelColumn());
+    if (!wanted.isValid())
+        return false;
     rows->scrollTo(wanted);
     QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(wanted).center());
-    if (!QTest::qWaitFor([rows] { return !rows->isVisible(); }))
-        qWarning("the list stayed open");
+    const bool closed = QTest::qWaitFor([rows] { return !rows->isVisible(); });
     backToWindow(list->window());
+    return closed && list->currentIndex() == row && announced.size() == 1;
 }
 
-inline void choose(LookupComboBox *list, const QVariant &key)
+// The row that stands for the key, found through the list's rows, chosen as above.
+[[nodiscard]] inline bool choose(LookupComboBox *list, const QVariant &key)
 {
-    // The row that stands for the key, found as the list shows it.
-    list->setKeyValue(key);
-    chooseRow(list, list->currentIndex());
+    return chooseRow(list, list->rowOf(key)) && list->keyValue() == key;
 }

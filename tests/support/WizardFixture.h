@@ -7,12 +7,15 @@
 #include "data/TDM.h"
 #include "documents/ReportTemplate.h"
 #include "pickers/TfrmAddress.h"
+#include "platform/FontSubstitutes.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "preview/TfrmPreview.h"
 #include "tests/support/BackToWindow.h"
 #include "tests/support/ChooseRow.h"
+#include "tests/support/ClickBox.h"
 #include "tests/support/StepPageOf.h"
+#include "tests/support/TypeText.h"
 #include "ui/TfrmDoalog.h"
 #include "wizard/Step115Page.h"
 #include "wizard/Step130Page.h"
@@ -39,7 +42,8 @@
 inline void commitText(QLineEdit *editor, const QString &text)
 {
     editor->setFocus();
-    editor->setText(text);
+    editor->selectAll();
+    typeText(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
 }
 
@@ -47,11 +51,11 @@ inline void commitText(QLineEdit *editor, const QString &text)
 // bulletin, a graduate of a vocational school (no establishment to choose).
 inline void fillMainDataStep(Step200Page &page)
 {
-    choose(page.Step200edRegion, "80");
+    QVERIFY(choose(page.Step200edRegion, "80"));
     commitText(page.Step200edBirthDay, "17.04.1996");
-    choose(page.Step200edDocType, 1);
-    choose(page.Step200edBullLang, 1);
-    choose(page.Step200edRegType, 102);
+    QVERIFY(choose(page.Step200edDocType, 1));
+    QVERIFY(choose(page.Step200edBullLang, 1));
+    QVERIFY(choose(page.Step200edRegType, 102));
 }
 
 // A complete answer on step 210: a city district of Kyiv from the picker, a street address, no
@@ -68,10 +72,11 @@ inline void fillAddressStep(Step210Page &page)
     PickerForm::seams() = {};
     backToWindow(page.window());
     commitText(page.Step210edPostIndex, "01001");
-    choose(page.Step210edStreetType, 1);
-    page.Step210edStreetName->setText("Хрещатик");
-    page.Step210rbtWithOutConclusion->click();
-    page.Step210rbtNoTranslate->click();
+    QVERIFY(choose(page.Step210edStreetType, 1));
+    page.Step210edStreetName->setFocus();
+    typeText(page.Step210edStreetName, "Хрещатик");
+    clickBox(page.Step210rbtWithOutConclusion);
+    clickBox(page.Step210rbtNoTranslate);
 }
 
 struct Wizard {
@@ -86,6 +91,7 @@ struct Wizard {
 
     Wizard()
     {
+        installFontSubstitutes(); // as the program's start does: the card's boxes are set to them
         dm.openAllTables();
         frm = std::make_unique<TfrmMain>(dm);
         frm->show();
@@ -128,29 +134,29 @@ struct Wizard {
                 return false;
             QTest::mouseClick(button, Qt::LeftButton);
         } else if (token == "read") {
-            stepPage<Step115Page>(f).Step115cbxRead->click();
+            clickBox(stepPage<Step115Page>(f).Step115cbxRead);
         } else if (token == "consent:yes") {
-            stepPage<Step130Page>(f).Step130rbtYes->click();
+            clickBox(stepPage<Step130Page>(f).Step130rbtYes);
         } else if (token == "consent:no") {
-            stepPage<Step130Page>(f).Step130rbtNo->click();
+            clickBox(stepPage<Step130Page>(f).Step130rbtNo);
         } else if (token == "confirm:yes") {
-            stepPage<Step140Page>(f).Step140rbtYes->click();
+            clickBox(stepPage<Step140Page>(f).Step140rbtYes);
         } else if (token == "confirm:no") {
-            stepPage<Step140Page>(f).Step140rbtNo->click();
+            clickBox(stepPage<Step140Page>(f).Step140rbtNo);
         } else if (token == "citizen:yes") {
-            stepPage<Step150Page>(f).Step150rbtIsUaYes->click();
+            clickBox(stepPage<Step150Page>(f).Step150rbtIsUaYes);
         } else if (token == "citizen:no") {
-            stepPage<Step150Page>(f).Step150rbtIsUaNo->click();
+            clickBox(stepPage<Step150Page>(f).Step150rbtIsUaNo);
         } else if (token == "doc:yes") {
-            stepPage<Step150Page>(f).Step150rbtUaDocYes->click();
+            clickBox(stepPage<Step150Page>(f).Step150rbtUaDocYes);
         } else if (token == "doc:no") {
-            stepPage<Step150Page>(f).Step150rbtUaDocNo->click();
+            clickBox(stepPage<Step150Page>(f).Step150rbtUaDocNo);
         } else if (token == "main") {
             fillMainDataStep(stepPage<Step200Page>(f));
         } else if (token == "address") {
             fillAddressStep(stepPage<Step210Page>(f));
         } else if (token == "subject") {
-            stepPage<Step230Page>(f).checkBox(1)->click();
+            clickBox(stepPage<Step230Page>(f).checkBox(1));
         } else {
             throw std::invalid_argument("unknown walk token: " + token.toStdString());
         }

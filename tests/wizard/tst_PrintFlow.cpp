@@ -31,7 +31,6 @@ QJsonObject candidateWithSevenDocuments()
 void reachPrinting(Wizard &w, const QString &phones = QStringLiteral("0671234567"))
 {
     w.walkTo(300);
-    installFontSubstitutes();
     applyRecord(w.dm, candidateWithSevenDocuments());
     w.dm.mdStudent.setValue(QStringLiteral("Phones"), phones);
     w.dm.RegCardVariables = ReportVariables();
@@ -141,7 +140,6 @@ private slots:
     {
         Wizard w;
         w.walkTo(300);
-        installFontSubstitutes();
         applyRecord(w.dm, sampleRecord());
         w.dm.mdOther.close();
         QVERIFY(w.perform("print"));

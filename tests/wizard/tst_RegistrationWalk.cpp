@@ -18,12 +18,12 @@ namespace {
 void fillMainData(Wizard &w)
 {
     Step200Page &page = stepPage<Step200Page>(*w.frm);
-    choose(page.Step200edRegion, "80");
+    QVERIFY(choose(page.Step200edRegion, "80"));
     commitText(page.Step200edBirthDay, "17.04.1996");
-    choose(page.Step200edDocType, 1);
+    QVERIFY(choose(page.Step200edDocType, 1));
     commitText(page.Step200edPhones, "0441234567;0501234567");
-    choose(page.Step200edBullLang, 2);
-    choose(page.Step200edRegType, 101);
+    QVERIFY(choose(page.Step200edBullLang, 2));
+    QVERIFY(choose(page.Step200edRegType, 101));
     PickerForm::seams().runModal = [](PickerForm &shown) {
         auto &form = static_cast<TfrmSchool &>(shown);
         focusUnit(form.tlKOATUU, "м.Київ");
@@ -39,13 +39,13 @@ void fillAddressWithConditions(Wizard &w)
     Step210Page &page = stepPage<Step210Page>(*w.frm);
     fillAddressStep(page);
     commitText(page.Step210edPostIndex, "01010");
-    page.Step210edHouseNum->setText("8");
-    page.Step210edFlatNum->setText("12б");
-    page.Step210rbtHaveConclusion->click();
+    commitText(page.Step210edHouseNum, "8");
+    commitText(page.Step210edFlatNum, "12б");
+    clickBox(page.Step210rbtHaveConclusion);
     commitText(page.Step210edOtherNum, "125/4");
     commitText(page.Step210edOtherDate, "10.01.2014");
-    page.Step210rbtHaveTranslate->click();
-    page.Step210cbxDocs->click();
+    clickBox(page.Step210rbtHaveTranslate);
+    clickBox(page.Step210cbxDocs);
 }
 
 // History of Ukraine and mathematics in Russian, physics in Hungarian, English.
@@ -54,9 +54,9 @@ void chooseSubjects(Wizard &w)
     Step230Page &page = stepPage<Step230Page>(*w.frm);
     const std::pair<int, int> subjects[] = {{2, 2}, {3, 2}, {5, 3}, {12, 0}};
     for (const auto &[subject, language] : subjects) {
-        page.checkBox(subject)->click();
+        clickBox(page.checkBox(subject));
         if (language)
-            choose(page.languageList(subject), language);
+            QVERIFY(choose(page.languageList(subject), language));
     }
 }
 
@@ -101,7 +101,6 @@ private slots:
         QCOMPARE(record.value("FlatNum").toString(), QString("12Б"));
 
         // The card of this record: every barcode scans as the card's arithmetic gives it.
-        installFontSubstitutes();
         const QStringList decoded =
             DocumentProbe::decodeEan13(pageImage(w.dm, reports().rptRegCard));
         const QString birthDays =

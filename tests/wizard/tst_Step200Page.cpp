@@ -59,11 +59,11 @@ struct Page : StepPageFixture<Step200Page> {
     // Everything the rule asks for but the establishment, with the category a test gives.
     void answerAll(int category)
     {
-        choose(page->Step200edRegion, "80");
+        QVERIFY(choose(page->Step200edRegion, "80"));
         commit(page->Step200edBirthDay, "17.04.1996");
-        choose(page->Step200edDocType, 1);
-        choose(page->Step200edBullLang, 2);
-        choose(page->Step200edRegType, category);
+        QVERIFY(choose(page->Step200edDocType, 1));
+        QVERIFY(choose(page->Step200edBullLang, 2));
+        QVERIFY(choose(page->Step200edRegType, category));
     }
 };
 
@@ -127,7 +127,8 @@ private slots:
         Page p;
         for (const QString &date : dates)
             p.commit(p.page->Step200edBirthDay, date);
-        choose(p.page->Step200edDocType, 2);
+        // A refused certificate leaves the list empty, so the choice does not hold.
+        QCOMPARE(choose(p.page->Step200edDocType, 2), kept);
         p.forward();
         QCOMPARE(p.record("DocType").isNull(), !kept);
         QCOMPARE(p.page->Step200edDocType->keyValue().isNull(), !kept);
@@ -162,7 +163,7 @@ private slots:
     {
         Page p;
         p.commit(p.page->Step200edBirthDay, "02.09.1997");
-        choose(p.page->Step200edDocType, 2);
+        QVERIFY(choose(p.page->Step200edDocType, 2));
         p.commit(p.page->Step200edBirthDay, "31.02.2000");
         QCOMPARE(p.messages, QStringList{kNotADate});
         QVERIFY(p.record("BirthDay").isNull());
@@ -174,7 +175,7 @@ private slots:
     {
         Page p;
         p.commit(p.page->Step200edBirthDay, "02.09.1997");
-        choose(p.page->Step200edDocType, 2);
+        QVERIFY(choose(p.page->Step200edDocType, 2));
         QCOMPARE(p.record("DocType").toInt(), 2);
         p.commit(p.page->Step200edBirthDay, "01.09.1997");
         QCOMPARE(p.messages, QStringList{kCertificateRefused});
@@ -295,7 +296,7 @@ private slots:
         p.answerAll(101);
         p.chooseSchoolIn("м.Київ");
         for (int category : categories)
-            choose(p.page->Step200edRegType, category);
+            QVERIFY(choose(p.page->Step200edRegType, category));
         QCOMPARE(p.record("SCID").isNull(), !schoolKept);
         QCOMPARE(p.forward(), schoolKept);
         if (!schoolKept)

@@ -38,7 +38,7 @@ struct Page : StepPageFixture<Step210Page> {
         QTest::keyClick(editor, Qt::Key_Return);
     }
 
-    void streetType(int type) { choose(page->Step210edStreetType, type); }
+    void streetType(int type) { QVERIFY(choose(page->Step210edStreetType, type)); }
 
     // The address complete but for what a test changes, and both answers "Ні".
     void answerAll()

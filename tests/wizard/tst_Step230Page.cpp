@@ -23,7 +23,7 @@ struct Page : StepPageFixture<Step230Page> {
         LookupComboBox *list = page->languageList(subjId);
         const int row = list->findText(name);
         QVERIFY2(row >= 0, qPrintable(name));
-        chooseRow(list, row);
+        QVERIFY(chooseRow(list, row));
     }
 
     QVariant subject(int subjId, const char *field)

@@ -71,7 +71,7 @@ private slots:
         if (tag == 200) {
             Step200Page &page = stepPage<Step200Page>(frm);
             if (edition == 0) {
-                choose(page.Step200edRegType, 101);
+                QVERIFY(choose(page.Step200edRegType, 101));
             }
             page.Step200mSchool->setText(QStringLiteral(
                 "Комунальний заклад «Навчально-виховний комплекс "
