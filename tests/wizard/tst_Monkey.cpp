@@ -1,7 +1,9 @@
 #include "pickers/PickerForm.h"
 #include "platform/LinkOpener.h"
+#include "preview/PdfSaving.h"
 #include "tests/pickers/PickerFixture.h"
 #include "tests/support/KadoTestMain.h"
+#include "tests/support/PrivateCups.h"
 #include "tests/support/WizardFixture.h"
 
 #include <QAbstractButton>
@@ -10,8 +12,10 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -123,6 +127,23 @@ std::string describe(const QWidget *widget)
         .toStdString();
 }
 
+// The process's home folder set to one of the test's own for a while: the print dialog offers
+// printing into a file there.
+class HomeAside final {
+public:
+    HomeAside()
+        : m_saved(qgetenv("HOME"))
+    {
+        qputenv("HOME", m_home.path().toLocal8Bit());
+    }
+    ~HomeAside() { qputenv("HOME", m_saved); }
+    QString path() const { return m_home.path(); }
+
+private:
+    QTemporaryDir m_home;
+    QByteArray m_saved;
+};
+
 } // namespace
 
 // Random keys and clicks, from a fixed seed, on the whole program for a while: windows open and
@@ -135,9 +156,11 @@ private slots:
     void randomKeysAndClicks_data()
     {
         QTest::addColumn<int>("startTag");
+        // From step 300 the print flow runs for real: its previews, the print dialog on a
+        // private print queue, and the save dialog writing into a folder of the test's own.
         QTest::newRow("from the start") << 100;
         QTest::newRow("from the address") << 210;
-        QTest::newRow("from printing") << 300;
+        QTest::newRow("printing for real") << 300;
     }
 
     void randomKeysAndClicks()
@@ -152,8 +175,22 @@ private slots:
             failures << message;
         };
         LinkOpener::opener() = [](const QUrl &) { return true; };
+        const bool printing = startTag == 300;
+        PrivateCups cups;
+        if (printing) {
+            if (!PrivateCups::installed())
+                QSKIP("cupsd is not installed");
+            QString why;
+            QVERIFY2(cups.start(&why), qPrintable(why));
+            QVERIFY(cups.addPdfQueue());
+        }
+        const HomeAside home;
+        PdfSaving::seams().openFile = [](const QUrl &) { return true; };
         Wizard w;
+        w.dm.SaveDialogInitialDir = home.path();
         w.walkTo(startTag);
+        if (printing)
+            TfrmPreview::seams().show = nullptr;
         std::mt19937 random(20141 + startTag);
         const auto chance = [&random](int percent) {
             return std::uniform_int_distribution<int>(0, 99)(random) < percent;
@@ -173,6 +210,8 @@ private slots:
         clock.start();
         bool finished = false;
         QSet<int> stepsSeen;
+        QSet<QString> windowsSeen;
+        bool printStarted = !printing;
         std::function<void()> step;
         // Each action first asks for the next one: a timer whose action opened a modal window
         // is not fired again until that window closes, a new one is, inside the window's loop.
@@ -188,7 +227,16 @@ private slots:
             if (!w.frm->isVisible())
                 w.frm->show();
             stepsSeen.insert(w.frm->activeTag());
-            act(inputWindow(w.frm.get()), watchdog, chance, pick);
+            QWidget *window = inputWindow(w.frm.get());
+            windowsSeen.insert(QString::fromLatin1(window->metaObject()->className()));
+            if (!printStarted) {
+                // The flow opens its previews modally: this action returns when they close.
+                printStarted = true;
+                watchdog.acted("print");
+                w.perform(QStringLiteral("print"));
+                return;
+            }
+            act(window, watchdog, chance, pick);
         };
         QTimer::singleShot(0, this, step);
         QTRY_VERIFY_WITH_TIMEOUT(finished, (seconds + 120) * 1000);
@@ -197,8 +245,18 @@ private slots:
         QStringList visited;
         for (int tag : steps)
             visited << QString::number(tag);
-        qInfo("%ld actions in %lld s on the steps %s", watchdog.actions(), clock.elapsed() / 1000,
-              qPrintable(visited.join(QLatin1Char(' '))));
+        QStringList windows = windowsSeen.values();
+        windows.sort();
+        qInfo("%ld actions in %lld s on the steps %s, in the windows %s", watchdog.actions(),
+              clock.elapsed() / 1000, qPrintable(visited.join(QLatin1Char(' '))),
+              qPrintable(windows.join(QLatin1Char(' '))));
+        if (printing) {
+            qInfo("saved %lld and printed %lld documents",
+                  qlonglong(QDir(home.path()).entryList({"*.pdf"}, QDir::Files).size()),
+                  qlonglong(cups.printedSinceStart().size()));
+            QVERIFY(windowsSeen.contains(QStringLiteral("TfrmPreview")));
+        }
+        PdfSaving::seams() = {};
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
     }
 
@@ -208,6 +266,21 @@ private:
     template <typename Chance, typename Pick>
     static void act(QWidget *window, Watchdog &watchdog, Chance &chance, Pick &pick)
     {
+        // A file dialog is answered as a person would: a name typed, then saved or cancelled.
+        // Random clicks there could browse out of the test's folder and delete what they find.
+        if (auto *files = qobject_cast<QFileDialog *>(window)) {
+            QWidget *focus = files->focusWidget() ? files->focusWidget() : files;
+            if (chance(40) && qobject_cast<QLineEdit *>(focus)) {
+                const QString typed(kCharacters[pick(int(kCharacters.size()))]);
+                watchdog.acted("character " + typed.toStdString() + " to the file dialog");
+                typeText(focus, typed);
+            } else {
+                const Qt::Key key = chance(70) ? Qt::Key_Return : Qt::Key_Escape;
+                watchdog.acted("key " + std::to_string(key) + " to the file dialog");
+                QTest::keyClick(focus, key);
+            }
+            return;
+        }
         if (chance(45)) {
             const QList<QWidget *> targets = clickable(window);
             if (targets.isEmpty())
