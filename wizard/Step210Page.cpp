@@ -150,10 +150,18 @@ void Step210Page::showCandidateAddress()
 
 void Step210Page::Step210btnGetAddressClick()
 {
-    const HeldButton held(*Step210btnGetAddress);
-    const QVariant place = TfrmAddress::GetAddress(DM, this, DM.mdStudent.value(Student::TerPlace),
-                                                   DM.unitFilter().region);
-    Step210edTerPlacePropertiesEditValueChanged(place);
+    const QVariant before = DM.mdStudent.value(Student::TerPlace);
+    QVariant place;
+    {
+        // Given back before the value is taken: a new place sends the keyboard on to the postal
+        // code, which the button taking it back afterwards would undo.
+        const HeldButton held(*Step210btnGetAddress);
+        place = TfrmAddress::GetAddress(DM, this, before, DM.unitFilter().region);
+    }
+    if (place == before) // a cancel, or the same place again: the keyboard stays on the button
+        emit answerChanged();
+    else
+        Step210edTerPlacePropertiesEditValueChanged(place);
 }
 
 void Step210Page::Step210edTerPlacePropertiesEditValueChanged(const QVariant &place)

@@ -33,6 +33,7 @@ const QString kPortal = QStringLiteral("www.kado2014.example");
 
 // The box's design size at 96 dpi; it grows from it as the desktop's text needs.
 constexpr QSize kDesignSize(337, 197);
+constexpr QSize kButtonSize(73, 25);
 
 QFrame *filledRectangle(QWidget *parent, const QColor &colour)
 {
@@ -89,7 +90,7 @@ TfrmAbout::TfrmAbout(TDM &dm, QWidget *owner)
                          true);
 
     cxButton1 = new QPushButton(QStringLiteral("Закрити"), Shape1);
-    cxButton1->setMinimumSize(73, 25);
+    cxButton1->setMinimumSize(kButtonSize);
     cxButton1->setCursor(Qt::PointingHandCursor);
     cxButton1->setDefault(true);
     connect(cxButton1, &QPushButton::clicked, this, &QDialog::accept);
@@ -155,6 +156,9 @@ void TfrmAbout::fitToText()
     // The design's size at 96 dpi; with larger text the box widens as the text does and is as
     // tall as its wrapped captions and its links need.
     ensurePolished();
+    // The design's button size is the least: a wider caption takes its room from the links'
+    // column, which has room to spare, rather than be cut.
+    cxButton1->setMinimumSize(cxButton1->sizeHint().expandedTo(kButtonSize));
     const int width = TextScale::grown(kDesignSize.width());
     setFixedSize(width, qMax(kDesignSize.height(), heightForWidth(width)));
 }

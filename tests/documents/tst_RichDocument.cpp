@@ -233,20 +233,53 @@ private slots:
         QCOMPARE(rows, 20);
     }
 
-    // A table's header row opens every page the table runs over.
+    // A table's own header row opens every page the table runs over, above its first row
+    // there, whether the rows are of one line or of several (which the layout breaks between
+    // differently); a second table's pages carry the second header.
+    void headerRowOpensEveryPageOfATable_data()
+    {
+        QTest::addColumn<QString>("rowTail");
+        QTest::newRow("one-line rows") << QString();
+        QTest::newRow("three-line rows") << QStringLiteral("<br>другий рядок<br>третій рядок");
+    }
+
     void headerRowOpensEveryPageOfATable()
     {
-        QString html = QStringLiteral("<table border=\"1\" cellpadding=\"4\" width=\"100%\">"
-                                      "<thead><tr><th>Напрям</th><th>Предмет</th></tr></thead>");
-        for (int row = 0; row < 20; ++row)
-            html += QStringLiteral("<tr><td>Напрям %1</td><td>Предмет %1</td></tr>").arg(row);
-        html += QStringLiteral("</table>");
+        QFETCH(QString, rowTail);
+        const struct {
+            QString header;
+            QString first;
+            QString second;
+            QString rowWord;
+        } tables[] = {{QStringLiteral("Напрям Предмет"), QStringLiteral("Напрям"),
+                       QStringLiteral("Предмет"), QStringLiteral("Рядок напряму")},
+                      {QStringLiteral("Етап Строк"), QStringLiteral("Етап"),
+                       QStringLiteral("Строк"), QStringLiteral("Рядок етапу")}};
+        QString html;
+        for (const auto &table : tables) {
+            html += QStringLiteral("<table border=\"1\" cellpadding=\"4\" width=\"100%\">"
+                                   "<thead><tr><th>%1</th><th>%2</th></tr></thead>")
+                        .arg(table.first, table.second);
+            for (int row = 0; row < 12; ++row)
+                html += QStringLiteral("<tr><td>%1 %2%3</td><td>%2</td></tr>")
+                            .arg(table.rowWord)
+                            .arg(row)
+                            .arg(rowTail);
+            html += QStringLiteral("</table><p>Між таблицями.</p>");
+        }
         const FlowingText text(html, TextStyle(), 0, kPageWidthMm, kPageHeightMm);
         const QStringList pages = pageTexts(text);
-        QCOMPARE_GT(pages.size(), 2);
-        for (const QString &page : pages)
-            QVERIFY2(page.simplified().startsWith(QStringLiteral("Напрям Предмет")),
-                     qPrintable(page.simplified().left(40)));
+        QCOMPARE_GT(pages.size(), 4);
+        for (const QString &raw : pages) {
+            const QString page = raw.simplified();
+            for (const auto &table : tables) {
+                const qsizetype firstRow = page.indexOf(table.rowWord + QLatin1Char(' '));
+                if (firstRow < 0)
+                    continue;
+                const qsizetype header = page.indexOf(table.header);
+                QVERIFY2(header >= 0 && header < firstRow, qPrintable(page.left(60)));
+            }
+        }
     }
 };
 

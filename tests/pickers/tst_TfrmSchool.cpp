@@ -117,13 +117,26 @@ private slots:
                  QVariant(kSimferopolSchool));
     }
 
-    // A cancelled picker leaves the establishments' filter and row as they were before it opened.
+    // A cancelled picker leaves the establishments' filter and row as they were before it opened:
+    // the city lists two, and the second was chosen.
     void cancelAfterBrowsingLeavesTheListAsItWas()
     {
         PickerFixture f;
-        f.whenShown<TfrmSchool>([](TfrmSchool &form) { focusUnit(form.tlKOATUU, "м.Київ"); },
-                                [](TfrmSchool &form) { return form.btnOk; });
+        QString second;
+        f.whenShown<TfrmSchool>(
+            [&second](TfrmSchool &form) {
+                focusUnit(form.tlKOATUU, "м.Сімферополь");
+                QCOMPARE(listed(form).size(), 2);
+                QListView *view = form.grdSchools->viewSchools;
+                const QModelIndex row = view->model()->index(1, view->modelColumn());
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                                  view->visualRect(row).center());
+                second = current(form);
+                QCOMPARE(second, listed(form).value(1));
+            },
+            [](TfrmSchool &form) { return form.btnOk; });
         const QVariant chosen = TfrmSchool::GetSchool(f.dm, nullptr, QVariant(), "01", false);
+        QCOMPARE(f.dm.mdSchools.value("EOName").toString(), second);
         const QString mask = f.dm.schoolFilter().terMask;
         const int rows = f.dm.mdSchools.recordCount();
         f.whenShown<TfrmSchool>(

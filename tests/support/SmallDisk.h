@@ -9,10 +9,11 @@
 #include <sys/mount.h>
 
 // A small file system of the test's own (tmpfs), mounted on a temporary folder for as long as
-// the object lives, so that a full disk and a read-only disk are real. Mounting needs root;
-// where it cannot be done, isValid() is false and the test says it skipped. The mount lives in
-// a mount namespace of this thread's own where the kernel allows one, so that a test that dies
-// leaves nothing mounted behind.
+// the object lives, so that a full disk and a read-only disk are real. Mounting needs root, or
+// a namespace of the test's own (tests/support/own-mounts.sh runs the disk cases in one for an
+// ordinary user); where it cannot be done, isValid() is false and the test says it skipped. The
+// mount lives in a mount namespace of this thread's own where the kernel allows one, so that a test
+// that dies leaves nothing mounted behind.
 class SmallDisk {
 public:
     explicit SmallDisk(int kilobytes)

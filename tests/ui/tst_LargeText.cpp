@@ -2,6 +2,7 @@
 #include "pickers/TfrmAddress.h"
 #include "pickers/TfrmSchool.h"
 #include "pickers/UnitTree.h"
+#include "platform/FontSubstitutes.h"
 #include "tests/pickers/PickerFixture.h"
 #include "tests/support/LayoutProbe.h"
 #include "tests/support/RecordFixture.h"
@@ -85,6 +86,9 @@ class tst_LargeText : public QObject {
     }
 
 private slots:
+    // The windows are looked at in the fonts the program's start installs, whatever runs first.
+    void initTestCase() { installFontSubstitutes(); }
+
     // Each phase's status, the longest taking two lines, above the bar and not under it.
     void theLoadingScreenShowsEachStatusWhole()
     {

@@ -310,6 +310,42 @@ private slots:
         p.page->enter(false);
         QCOMPARE(p.page->Step210cbxDocs->text(), p.dm.mdDocTypes.value("DocTypeName").toString());
     }
+
+    // A new place sends the keyboard on to the postal code; a cancelled picker gives it back to
+    // its button, whether a place was chosen before or not.
+    void territoryPickerHandsOnTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("placeBefore");
+        QTest::addColumn<bool>("choose");
+        QTest::addColumn<bool>("toPostalCode");
+        QTest::newRow("the first place chosen") << false << true << true;
+        QTest::newRow("cancelled with no place") << false << false << false;
+        QTest::newRow("cancelled with a place") << true << false << false;
+    }
+
+    void territoryPickerHandsOnTheKeyboard()
+    {
+        QFETCH(bool, placeBefore);
+        QFETCH(bool, choose);
+        QFETCH(bool, toPostalCode);
+        Page p;
+        if (placeBefore)
+            p.choosePlace("80");
+        PickerForm::seams().runModal = [choose](PickerForm &form) {
+            auto &picker = static_cast<TfrmAddress &>(form);
+            picker.selectRegion("80");
+            QTest::mouseClick(choose ? picker.btnOk : picker.btnCancel, Qt::LeftButton);
+            return picker.result();
+        };
+        QPushButton *button = p.page->Step210btnGetAddress;
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        PickerForm::seams() = {};
+        QCOMPARE(p.record("TerPlace").isNull(), !placeBefore && !choose);
+        QCOMPARE(p.page->focusWidget(),
+                 toPostalCode ? static_cast<QWidget *>(p.page->Step210edPostIndex) : button);
+        QVERIFY(button->isEnabled());
+    }
 };
 
 QTEST_MAIN(tst_Step210Page)
