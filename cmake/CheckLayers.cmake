@@ -4,9 +4,10 @@ cmake_minimum_required(VERSION 3.25)
 #
 # Layers, lowest first, with their ranks. A file may include its own folder and any folder of a
 # lower rank; folders that share a rank (the shared windows and the preview, the two pickers and
-# the game) are siblings and do not include each other.
-set(layers platform waitwindow data documents ui preview pickers game wizard app)
-set(ranks 0 1 2 3 4 4 5 5 6 7)
+# the game; the intake program beside the shared windows) are siblings and do not include each
+# other.
+set(layers platform waitwindow data documents ui preview intake pickers game wizard app)
+set(ranks 0 1 2 3 4 4 4 5 5 6 7)
 
 function(rank_of folder out_rank)
     list(FIND layers ${folder} index)
@@ -19,7 +20,7 @@ function(rank_of folder out_rank)
 endfunction()
 # Folders whose files go into the core library (QtCore and QtGui only); the widgets/ folder inside
 # one of them holds what that layer has for the widgets library.
-set(core_folders platform waitwindow data documents game)
+set(core_folders platform waitwindow data documents game intake)
 
 function(folder_of path out_folder out_widgets)
     string(REGEX MATCH "^[^/]+" top "${path}")

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-QStringList readEan13(const QImage &image)
+QList<Ean13Sighting> readEan13Sightings(const QImage &image)
 {
     const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
     // zbar wants the rows one after another; an image's rows are padded to four bytes.
@@ -20,11 +20,25 @@ QStringList readEan13(const QImage &image)
     scanner.set_config(zbar::ZBAR_EAN13, zbar::ZBAR_CFG_ENABLE, 1);
     zbar::Image frame(unsigned(grey.width()), unsigned(grey.height()), "Y800", pixels.constData(),
                       static_cast<unsigned long>(pixels.size()));
-    QStringList values;
+    QList<Ean13Sighting> sightings;
     if (scanner.scan(frame) <= 0)
-        return values;
-    for (auto symbol = frame.symbol_begin(); symbol != frame.symbol_end(); ++symbol)
-        if (symbol->get_type() == zbar::ZBAR_EAN13)
-            values << QString::fromStdString(symbol->get_data());
+        return sightings;
+    for (auto symbol = frame.symbol_begin(); symbol != frame.symbol_end(); ++symbol) {
+        if (symbol->get_type() != zbar::ZBAR_EAN13)
+            continue;
+        Ean13Sighting sighting{QString::fromStdString(symbol->get_data()), {}};
+        for (int i = 0; i < symbol->get_location_size(); ++i)
+            sighting.points << QPoint(symbol->get_location_x(unsigned(i)),
+                                      symbol->get_location_y(unsigned(i)));
+        sightings << sighting;
+    }
+    return sightings;
+}
+
+QStringList readEan13(const QImage &image)
+{
+    QStringList values;
+    for (const Ean13Sighting &sighting : readEan13Sightings(image))
+        values << sighting.value;
     return values;
 }

@@ -1,9 +1,20 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
+#include <QPolygon>
 #include <QStringList>
 
+// One value zbar read off an image and the points on the image where it read it: a symbol
+// printed twice gives one value with the points of both places.
+struct Ean13Sighting {
+    QString value;
+    QPolygon points;
+};
+
 // Reads EAN-13 symbols off an image as a scanner does (zbar, every line in both directions, so
-// turned symbols too). Each distinct value once, in the order found; a symbol printed twice is
-// read as one value.
+// turned symbols too), each distinct value once, in the order found.
+QList<Ean13Sighting> readEan13Sightings(const QImage &image);
+
+// The values alone.
 QStringList readEan13(const QImage &image);

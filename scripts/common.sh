@@ -9,7 +9,7 @@ KADO_PACKAGES=(
     libgtest-dev libbenchmark-dev
     pkg-config libzint-dev libqpdf-dev libcups2-dev
     fonts-liberation fonts-dejavu-core fonts-dejavu-extra fonts-wine
-    libzbar-dev zbar-tools poppler-utils qpdf
+    libzbar-dev zbar-tools poppler-utils qpdf libpoppler-qt6-dev qt6-image-formats-plugins
     cups cups-client printer-driver-cups-pdf
     xvfb xauth x11-xkb-utils openbox weston qt6-wayland
     dbus-daemon at-spi2-core python3-pyatspi imagemagick

@@ -1,0 +1,188 @@
+#include "intake/CardRecord.h"
+
+#include "data/TDM.h"
+#include "data/TableFields.h"
+#include "intake/CardKinds.h"
+
+#include <QDate>
+
+namespace {
+
+const QDate kDayZero(1899, 12, 30);
+// The last day a birth date on a card of the campaign can name.
+const QDate kCampaignYearEnd(2014, 12, 31);
+const QString kNoSubject = QStringLiteral("00");
+
+QString digits(const QString &value, int from, int count)
+{
+    return value.mid(from, count);
+}
+
+// Writes a code and its name; a code the table does not know is a problem.
+class Fields {
+public:
+    Fields(CardRecord &record, const TDM &tables)
+        : m_record(record)
+        , m_tables(tables)
+    {}
+
+    void set(const QString &column, const QString &text) { m_record.fields[column] = text; }
+
+    void named(const QString &column, const QString &code, const MemTable &table,
+               const QString &keyField, const QVariant &key, const QString &nameField,
+               const QString &what)
+    {
+        set(column, code);
+        const QVariant name = table.lookupAnyRow(keyField, key, nameField);
+        if (name.isNull())
+            m_record.problems << QStringLiteral("невідомий код %1: %2").arg(what, code);
+        else
+            set(column + QStringLiteral("Name"), name.toString().trimmed());
+    }
+
+    void problem(const QString &text) { m_record.problems << text; }
+    const TDM &tables() const { return m_tables; }
+
+private:
+    CardRecord &m_record;
+    const TDM &m_tables;
+};
+
+void placeOf(Fields &f, const QString &value)
+{
+    const QString place = digits(value, 2, 10);
+    f.set(QStringLiteral("TerPlace"), place);
+    const QVariant name =
+        f.tables().mdKOATUU.lookupAnyRow(Koatuu::TerID, place, Koatuu::TerAddress);
+    if (name.isNull())
+        f.problem(QStringLiteral("невідомий код місця проживання: %1").arg(place));
+    else
+        f.set(QStringLiteral("PlaceName"), name.toString());
+}
+
+void schoolAndBirthOf(Fields &f, const QString &value)
+{
+    const QString school = digits(value, 2, 5);
+    if (school != QLatin1String("00000")) {
+        f.set(QStringLiteral("EONID"), school);
+        const QVariant name =
+            f.tables().mdSchools.lookupAnyRow(Schools::EONID, school, Schools::EOName);
+        if (name.isNull())
+            f.problem(QStringLiteral("невідомий код навчального закладу: %1").arg(school));
+        else
+            f.set(QStringLiteral("SchoolName"), name.toString().simplified());
+    }
+    f.set(QStringLiteral("BirthDay"), birthDayText(digits(value, 7, 5)));
+}
+
+void documentAndAddressOf(Fields &f, const QString &value)
+{
+    const TDM &t = f.tables();
+    const QString docType = digits(value, 2, 1);
+    f.named(QStringLiteral("DocType"), docType, t.mdDocTypes, DocTypes::DocTypeID, docType.toInt(),
+            DocTypes::DocTypeName, QStringLiteral("типу документа"));
+    // The card keeps the category's last digit; every category is numbered 101 to 109.
+    const QString regType = QStringLiteral("10") + digits(value, 3, 1);
+    f.named(QStringLiteral("RegType"), regType, t.mdRegTypes, RegTypes::RegTypeID, regType.toInt(),
+            RegTypes::RegTypeName, QStringLiteral("категорії"));
+    const QString umovi = digits(value, 4, 1);
+    f.set(QStringLiteral("Umovi"), umovi);
+    if (t.mdUmovi.lookupAnyRow(Umovi::UMID, umovi.toInt(), Umovi::UMID).isNull())
+        f.problem(QStringLiteral("невідомий код умов тестування: %1").arg(umovi));
+    const QString streetType = QString::number(digits(value, 5, 2).toInt());
+    f.named(QStringLiteral("StreetType"), streetType, t.mdStreetTypes, StreetTypes::StTypeID,
+            streetType.toInt(), StreetTypes::StTypeName, QStringLiteral("типу вулиці"));
+    f.set(QStringLiteral("PostIndex"), digits(value, 7, 5));
+}
+
+void phoneOf(Fields &f, const QString &value)
+{
+    const QString phone = digits(value, 2, 10);
+    // Ten zeros: the card was printed without a telephone number.
+    f.set(QStringLiteral("Phone"), phone == QLatin1String("0000000000") ? QString() : phone);
+}
+
+void subjectsOf(Fields &f, const QString &value)
+{
+    const TDM &t = f.tables();
+    for (int slot = 1; slot <= 4; ++slot) {
+        const QString code = digits(value, 2 * slot, 2);
+        if (code == kNoSubject)
+            continue;
+        const QVariant subject =
+            t.mdSubjLangTrans.lookupAnyRow(SubjLangTrans::SLID, code, SubjLangTrans::SubjID);
+        if (subject.isNull()) {
+            f.problem(QStringLiteral("невідомий код предмета та мови: %1").arg(code));
+            continue;
+        }
+        const int language =
+            t.mdSubjLangTrans.lookupAnyRow(SubjLangTrans::SLID, code, SubjLangTrans::LangID)
+                .toInt();
+        const QString n = QString::number(slot);
+        f.named(QStringLiteral("Subj") + n, subject.toString(), t.mdSubjects, Subjects::SubjID,
+                subject, Subjects::SubjName, QStringLiteral("предмета"));
+        // Language 0: the subject is tested in the one language it has, named by none.
+        if (language != 0)
+            f.named(QStringLiteral("Lang") + n, QString::number(language), t.mdLangs, Langs::LangID,
+                    language, Langs::LangName, QStringLiteral("мови"));
+    }
+    const QString bulletin = QString::number(digits(value, 10, 2).toInt());
+    f.named(QStringLiteral("BullLang"), bulletin, t.mdStudyLangs, Langs::LangID, bulletin.toInt(),
+            Langs::LangName, QStringLiteral("мови бюлетеня"));
+}
+
+} // namespace
+
+const QStringList &intakeColumns()
+{
+    static const QStringList columns = [] {
+        QStringList names = {"File",      "Page",        "RegNum",   "TerPlace",   "PlaceName",
+                             "EONID",     "SchoolName",  "BirthDay", "DocType",    "DocTypeName",
+                             "RegType",   "RegTypeName", "Umovi",    "StreetType", "StreetTypeName",
+                             "PostIndex", "Phone"};
+        for (int slot = 1; slot <= 4; ++slot) {
+            const QString n = QString::number(slot);
+            names << "Subj" + n << "Subj" + n + "Name"
+                  << "Lang" + n << "Lang" + n + "Name";
+        }
+        names << "BullLang"
+              << "BullLangName"
+              << "Status";
+        return names;
+    }();
+    return columns;
+}
+
+QString birthDayText(const QString &fiveDigits)
+{
+    bool number = false;
+    qint64 days = fiveDigits.toLongLong(&number);
+    if (!number || fiveDigits.size() != 5 || days <= 0)
+        return fiveDigits;
+    // A day number of four digits was padded with a zero at the end: read as five digits it
+    // would name a day after the campaign's year.
+    if (kDayZero.addDays(days) > kCampaignYearEnd)
+        days = fiveDigits.left(4).toLongLong();
+    return kDayZero.addDays(days).toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+CardRecord decodeCard(const PageSymbols &symbols, const TDM &tables)
+{
+    CardRecord record;
+    record.problems = symbols.problems;
+    Fields f(record, tables);
+    const auto value = [&symbols](int kind) { return symbols.values.value(kind); };
+    if (!value(CardKinds::kRegNum).isEmpty())
+        f.set(QStringLiteral("RegNum"), digits(value(CardKinds::kRegNum), 2, 10));
+    if (!value(CardKinds::kPlace).isEmpty())
+        placeOf(f, value(CardKinds::kPlace));
+    if (!value(CardKinds::kSchoolAndBirth).isEmpty())
+        schoolAndBirthOf(f, value(CardKinds::kSchoolAndBirth));
+    if (!value(CardKinds::kDocumentAndAddress).isEmpty())
+        documentAndAddressOf(f, value(CardKinds::kDocumentAndAddress));
+    if (!value(CardKinds::kPhone).isEmpty())
+        phoneOf(f, value(CardKinds::kPhone));
+    if (!value(CardKinds::kSubjects).isEmpty())
+        subjectsOf(f, value(CardKinds::kSubjects));
+    return record;
+}
