@@ -7,7 +7,7 @@ include(GNUInstallDirs)
 set(KADO_APP_ID org.example.Kado)
 set(KADO_PACKAGE_FILES ${PROJECT_SOURCE_DIR}/resources/package)
 
-install(TARGETS kado RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS kado kado-intake RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${KADO_PACKAGE_FILES}/${KADO_APP_ID}.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
@@ -48,8 +48,9 @@ function(kado_gzip source out_file)
 endfunction()
 kado_gzip(${KADO_PACKAGE_FILES}/changelog changelog_gz)
 kado_gzip(${KADO_PACKAGE_FILES}/kado.1 manual_gz)
+kado_gzip(${KADO_PACKAGE_FILES}/kado-intake.1 intake_manual_gz)
 install(FILES ${KADO_PACKAGE_FILES}/copyright ${changelog_gz} DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${manual_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${manual_gz} ${intake_manual_gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # The icon theme's sizes, each cut from the emblem by kado-icon; larger ones would only enlarge
 # the emblem's badge, which is about 120 pixels across.
@@ -67,4 +68,5 @@ foreach(size IN LISTS KADO_ICON_SIZES)
     install(FILES ${folder}/${KADO_APP_ID}.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
-add_custom_target(kado_package_files ALL DEPENDS ${icons} ${changelog_gz} ${manual_gz})
+add_custom_target(kado_package_files ALL
+    DEPENDS ${icons} ${changelog_gz} ${manual_gz} ${intake_manual_gz})

@@ -25,9 +25,10 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The toolkit's Ukrainian texts; the faces that the documents' fonts are replaced with
 # (platform/FontSubstitutes.cpp): Wine's Tahoma, Liberation for Arial and Times New Roman,
-# DejaVu, condensed among them, where those lack a face.
+# DejaVu, condensed among them, where those lack a face; the toolkit's TIFF reader, through
+# which kado-intake reads a scanner's multi-page files.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-translations-l10n, fonts-wine, fonts-liberation, fonts-dejavu-core, fonts-dejavu-extra")
+    "qt6-translations-l10n, fonts-wine, fonts-liberation, fonts-dejavu-core, fonts-dejavu-extra, qt6-image-formats-plugins")
 # A printer comes through CUPS; the links of the help texts open in the desktop's browser.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "cups, xdg-utils")
 

@@ -6,20 +6,29 @@
 
 #include <algorithm>
 
-QList<Ean13Sighting> readEan13Sightings(const QImage &image)
+QList<Ean13Sighting> readEan13Sightings(const QImage &image, int lineStep)
 {
     const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
-    // zbar wants the rows one after another; an image's rows are padded to four bytes.
-    QByteArray pixels(qsizetype(grey.width()) * grey.height(), Qt::Uninitialized);
-    for (int y = 0; y < grey.height(); ++y)
-        std::copy_n(grey.constScanLine(y), grey.width(),
-                    pixels.data() + qsizetype(y) * grey.width());
+    // zbar wants the rows one after another; an image's rows are padded to four bytes, so only
+    // an image as wide as its rows is handed over as it is.
+    const qsizetype size = qsizetype(grey.width()) * grey.height();
+    QByteArray copied;
+    const char *pixels = reinterpret_cast<const char *>(grey.constBits());
+    if (grey.bytesPerLine() != grey.width()) {
+        copied = QByteArray(size, Qt::Uninitialized);
+        for (int y = 0; y < grey.height(); ++y)
+            std::copy_n(grey.constScanLine(y), grey.width(),
+                        copied.data() + qsizetype(y) * grey.width());
+        pixels = copied.constData();
+    }
 
     zbar::ImageScanner scanner;
     scanner.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
     scanner.set_config(zbar::ZBAR_EAN13, zbar::ZBAR_CFG_ENABLE, 1);
-    zbar::Image frame(unsigned(grey.width()), unsigned(grey.height()), "Y800", pixels.constData(),
-                      static_cast<unsigned long>(pixels.size()));
+    scanner.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_X_DENSITY, qMax(1, lineStep));
+    scanner.set_config(zbar::ZBAR_NONE, zbar::ZBAR_CFG_Y_DENSITY, qMax(1, lineStep));
+    zbar::Image frame(unsigned(grey.width()), unsigned(grey.height()), "Y800", pixels,
+                      static_cast<unsigned long>(size));
     QList<Ean13Sighting> sightings;
     if (scanner.scan(frame) <= 0)
         return sightings;

@@ -12,9 +12,11 @@ struct Ean13Sighting {
     QPolygon points;
 };
 
-// Reads EAN-13 symbols off an image as a scanner does (zbar, every line in both directions, so
-// turned symbols too), each distinct value once, in the order found.
-QList<Ean13Sighting> readEan13Sightings(const QImage &image);
+// Reads EAN-13 symbols off an image as a scanner does (zbar, lines in both directions, so turned
+// symbols too), each distinct value once, in the order found. lineStep: every line is scanned,
+// or every second, third...: a symbol many lines tall is still crossed often, in a fraction of
+// the time.
+QList<Ean13Sighting> readEan13Sightings(const QImage &image, int lineStep = 1);
 
 // The values alone.
 QStringList readEan13(const QImage &image);

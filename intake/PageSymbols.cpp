@@ -13,6 +13,10 @@ namespace {
 constexpr int kMostSightings = 12;
 // Scans of a symbol's region, besides the page's own: other scales and the other direction.
 constexpr double kScales[] = {1.0, 0.75, 1.5, 0.5, 2.0};
+// The page is scanned on every second line: a card's symbol is over a hundred lines tall at
+// 200 dpi, so each is still crossed dozens of times, in half the time. A region read again is
+// scanned on every line.
+constexpr int kPageLineStep = 2;
 
 // The places on the page where a value was read: points closer than a tenth of the page's
 // width belong to one printed symbol.
@@ -70,7 +74,7 @@ PageSymbols readPageSymbols(const QImage &page)
     PageSymbols result;
     QHash<int, QList<Ean13Sighting>> byKind;
     int sightings = 0;
-    for (const Ean13Sighting &sighting : readEan13Sightings(page))
+    for (const Ean13Sighting &sighting : readEan13Sightings(page, kPageLineStep))
         if (const int kind = CardKinds::kindOf(sighting.value)) {
             byKind[kind] << sighting;
             ++sightings;

@@ -16,7 +16,7 @@
 #include <QRandomGenerator>
 #include <QTransform>
 
-enum class Spoil { None, Turned2, TurnedBack3, UpsideDown, At200Dpi, NoiseAndBorder };
+enum class Spoil { None, Turned2, TurnedBack3, UpsideDown, At200Dpi, Blurred, NoiseAndBorder };
 Q_DECLARE_METATYPE(Spoil)
 
 inline QImage spoiled(const QImage &page, Spoil how)
@@ -43,6 +43,9 @@ inline QImage spoiled(const QImage &page, Spoil how)
         return page.mirrored(true, true);
     case Spoil::At200Dpi:
         return page.scaled(page.size() * 2 / 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    case Spoil::Blurred: // a scanner out of focus: every edge smeared over about two pixels
+        return page.scaled(page.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .scaled(page.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     case Spoil::NoiseAndBorder: {
         QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
         QRandomGenerator random(2014);

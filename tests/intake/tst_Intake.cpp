@@ -145,6 +145,7 @@ private slots:
             {"turned -3°", Spoil::TurnedBack3},
             {"upside down", Spoil::UpsideDown},
             {"200 dpi", Spoil::At200Dpi},
+            {"blurred", Spoil::Blurred},
             {"noise and a dark border", Spoil::NoiseAndBorder}};
         for (int card = 0; card < int(intakeCandidates().size()); ++card)
             for (const auto &[name, how] : spoils)
@@ -265,6 +266,26 @@ private slots:
                      && result.unreadable.first().contains(told),
                  qPrintable(result.unreadable.first()));
         QCOMPARE(result.exitStatus(), 2);
+    }
+
+    // A page of fifty of the card's symbols is no card read: a problem, quickly, not a hang.
+    void pageOfFiftySymbolsIsAProblem()
+    {
+        QImage page(2480, 3508, QImage::Format_Grayscale8);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        for (int i = 0; i < 50; ++i) {
+            const QString value = AddEan13CheckDigit(
+                QStringLiteral("13%1").arg(1000000000 + i * 7919, 10, 10, QLatin1Char('0')));
+            const QRectF box(40 + (i % 5) * 480, 60 + (i / 5) * 340, 440, 110);
+            paintEan13(painter, box, value, 4, false);
+        }
+        painter.end();
+        const PageSymbols symbols = readPageSymbols(page);
+        QVERIFY(symbols.isCard);
+        QVERIFY(symbols.values.isEmpty());
+        QVERIFY2(symbols.problems.join(";").contains("більше ніж на картці"),
+                 qPrintable(symbols.problems.join(";")));
     }
 
     void passwordProtectedPdfIsTold()

@@ -24,7 +24,8 @@ depends="$(field Depends)"
 echo "Depends: $depends"
 names=" $(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | tr '\n' ' ')"
 for wanted in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 \
-    libzint libqpdf libx11-6 libxkbfile1 qt6-translations-l10n fonts-wine fonts-liberation \
+    libzint libqpdf libpoppler-qt6 libzbar0 libx11-6 libxkbfile1 qt6-translations-l10n \
+    qt6-image-formats-plugins fonts-wine fonts-liberation \
     fonts-dejavu-core fonts-dejavu-extra; do
     [[ "$names" == *" $wanted"* ]] || fail "Depends lacks $wanted"
 done
@@ -35,11 +36,13 @@ trap 'rm -rf "$root"' EXIT
 dpkg-deb --extract "$deb" "$root"
 files=(
     usr/bin/kado
+    usr/bin/kado-intake
     usr/share/applications/org.example.Kado.desktop
     usr/share/metainfo/org.example.Kado.metainfo.xml
     usr/share/doc/kado/copyright
     usr/share/doc/kado/changelog.gz
     usr/share/man/man1/kado.1.gz
+    usr/share/man/man1/kado-intake.1.gz
 )
 for size in 16 22 24 32 48 64 128; do
     files+=("usr/share/icons/hicolor/${size}x${size}/apps/org.example.Kado.png")

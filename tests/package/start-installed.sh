@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the program as the package installs it: from a root of its own, with a home of its own,
-# away from the build tree, under an X server of its own. It must answer --version and come up
+# away from the build tree, under an X server of its own. Both programs must answer --version, the
+# receiving side read a page, and the wizard come up
 # to its main window, which proves that it needs no file of the build at run time.
 # Usage: start-installed.sh PACKAGE.deb VERSION
 set -euo pipefail
@@ -21,6 +22,21 @@ run() {
 answer="$(run "$work/root/usr/bin/kado" --version)"
 [ "$answer" = "kado $version" ] || {
     echo "FAIL: --version answered '$answer'"
+    exit 1
+}
+# The receiving side reads a page away from the build tree too: a blank one is no card.
+answer="$(run "$work/root/usr/bin/kado-intake" --version)"
+[ "$answer" = "kado-intake $version" ] || {
+    echo "FAIL: kado-intake --version answered '$answer'"
+    exit 1
+}
+convert -size 850x1100 xc:white "$work/blank.png"
+run "$work/root/usr/bin/kado-intake" "$work/blank.png" >"$work/blank.csv" 2>"$work/blank.err" || {
+    echo "FAIL: kado-intake on a blank page: $(cat "$work/blank.err")"
+    exit 1
+}
+grep -q "не картки: 1" "$work/blank.err" || {
+    echo "FAIL: kado-intake did not count the blank page: $(cat "$work/blank.err")"
     exit 1
 }
 run xvfb-run -a -s "-screen 0 1024x768x24" \
