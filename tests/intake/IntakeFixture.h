@@ -16,7 +16,16 @@
 #include <QRandomGenerator>
 #include <QTransform>
 
-enum class Spoil { None, Turned2, TurnedBack3, UpsideDown, At200Dpi, Blurred, NoiseAndBorder };
+enum class Spoil {
+    None,
+    Turned2,
+    TurnedBack3,
+    UpsideDown,
+    At200Dpi,
+    At200DpiTurned2,
+    Blurred,
+    NoiseAndBorder
+};
 Q_DECLARE_METATYPE(Spoil)
 
 inline QImage spoiled(const QImage &page, Spoil how)
@@ -43,6 +52,8 @@ inline QImage spoiled(const QImage &page, Spoil how)
         return page.mirrored(true, true);
     case Spoil::At200Dpi:
         return page.scaled(page.size() * 2 / 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    case Spoil::At200DpiTurned2: // where zbar has read a symbol both as itself and as another
+        return spoiled(spoiled(page, Spoil::At200Dpi), Spoil::Turned2);
     case Spoil::Blurred: // a scanner out of focus: every edge smeared over about two pixels
         return page.scaled(page.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .scaled(page.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -145,6 +145,7 @@ private slots:
             {"turned -3°", Spoil::TurnedBack3},
             {"upside down", Spoil::UpsideDown},
             {"200 dpi", Spoil::At200Dpi},
+            {"200 dpi turned 2°", Spoil::At200DpiTurned2},
             {"blurred", Spoil::Blurred},
             {"noise and a dark border", Spoil::NoiseAndBorder}};
         for (int card = 0; card < int(intakeCandidates().size()); ++card)
