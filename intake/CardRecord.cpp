@@ -72,7 +72,10 @@ void schoolAndBirthOf(Fields &f, const QString &value)
         else
             f.set(QStringLiteral("SchoolName"), name.toString().simplified());
     }
-    f.set(QStringLiteral("BirthDay"), birthDayText(digits(value, 7, 5)));
+    const QString birth = birthDayText(digits(value, 7, 5));
+    f.set(QStringLiteral("BirthDay"), birth);
+    if (!birth.contains(QLatin1Char('.')))
+        f.problem(QStringLiteral("дата народження не читається: %1").arg(birth));
 }
 
 void documentAndAddressOf(Fields &f, const QString &value)

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int kMostWorkers = 64;
+
 struct PageOutcome {
     PageSymbols symbols;
     QString unreadable; // why the page could not be read; empty when it was
@@ -41,7 +43,10 @@ std::vector<PageOutcome> readPages(const QList<ScanFiles::Page> &pages,
             progressed.notify_one();
         }
     };
-    const int workers = qBound(1, options.workers, int(pages.size()));
+    if (pages.isEmpty())
+        return outcomes;
+    // No more workers than pages, nor than a machine has cores to give each a page's memory.
+    const int workers = qMin(qMax(1, options.workers), qMin(int(pages.size()), kMostWorkers));
     std::vector<std::thread> threads;
     for (int w = 0; w < workers; ++w)
         threads.emplace_back(work);
@@ -73,6 +78,19 @@ QStringList rowOf(const QString &file, const QString &page, const CardRecord &re
     return row;
 }
 
+// A row of the table that holds no card: only where it stands and why it was not read.
+CardRecord unreadRecord(const QString &why)
+{
+    CardRecord record;
+    record.problems << why;
+    return record;
+}
+
+QString repeatedAt(const QString &file, const QString &page)
+{
+    return QStringLiteral("реєстраційний номер повторюється (%1, сторінка %2)").arg(file, page);
+}
+
 } // namespace
 
 int IntakeResult::exitStatus() const
@@ -89,63 +107,60 @@ IntakeResult runIntake(const QStringList &paths, const TDM &tables, const Intake
     result.pages = int(listing.pages.size());
     const std::vector<PageOutcome> outcomes = readPages(listing.pages, options);
 
-    QList<CardRecord> records;
-    QList<int> recordPages;
-    QHash<QString, int> firstWithNumber; // registration number -> its record
+    struct Row {
+        QString file;
+        QString page;
+        CardRecord record;
+        bool card = false;
+    };
+    QList<Row> rows;
+    QHash<QString, int> firstWithNumber; // registration number -> its row
+    auto unreadFiles = listing.unreadable.cbegin();
+    const auto addUnreadFilesBefore = [&](int pageIndex) {
+        for (; unreadFiles != listing.unreadable.cend() && unreadFiles->before <= pageIndex;
+             ++unreadFiles) {
+            result.unreadable << QStringLiteral("%1: %2").arg(unreadFiles->file, unreadFiles->why);
+            rows << Row{unreadFiles->file, QString(), unreadRecord(unreadFiles->why)};
+        }
+    };
     for (int i = 0; i < listing.pages.size(); ++i) {
+        addUnreadFilesBefore(i);
         const ScanFiles::Page &page = listing.pages[i];
         const PageOutcome &outcome = outcomes[size_t(i)];
+        const QString number = QString::number(page.number);
         if (!outcome.unreadable.isEmpty()) {
-            const QString line = QStringLiteral("%1, сторінка %2: %3")
-                                     .arg(page.file)
-                                     .arg(page.number)
-                                     .arg(outcome.unreadable);
-            result.unreadable << line;
-            CardRecord failed;
-            failed.problems << outcome.unreadable;
-            records << failed;
-            recordPages << i;
+            result.unreadable
+                << QStringLiteral("%1, сторінка %2: %3").arg(page.file, number, outcome.unreadable);
+            rows << Row{page.file, number, unreadRecord(outcome.unreadable)};
             continue;
         }
         if (!outcome.symbols.isCard) {
             ++result.notCards;
             continue;
         }
-        CardRecord record = decodeCard(outcome.symbols, tables);
-        const QString number = record.fields.value(QStringLiteral("RegNum"));
-        if (!number.isEmpty()) {
+        Row row{page.file, number, decodeCard(outcome.symbols, tables), true};
+        const QString regNum = row.record.fields.value(QStringLiteral("RegNum"));
+        if (!regNum.isEmpty()) {
             // The same number on two cards: both are told, each naming the other's place.
-            if (const auto first = firstWithNumber.constFind(number);
+            if (const auto first = firstWithNumber.constFind(regNum);
                 first != firstWithNumber.constEnd()) {
-                const ScanFiles::Page &earlier = listing.pages[recordPages[*first]];
-                record.problems << QStringLiteral(
-                                       "реєстраційний номер повторюється (%1, сторінка %2)")
-                                       .arg(earlier.file)
-                                       .arg(earlier.number);
-                records[*first].problems
-                    << QStringLiteral("реєстраційний номер повторюється (%1, сторінка %2)")
-                           .arg(page.file)
-                           .arg(page.number);
+                Row &earlier = rows[*first];
+                row.record.problems << repeatedAt(earlier.file, earlier.page);
+                earlier.record.problems << repeatedAt(page.file, number);
             } else {
-                firstWithNumber.insert(number, int(records.size()));
+                firstWithNumber.insert(regNum, int(rows.size()));
             }
         }
-        ++result.cards;
-        records << record;
-        recordPages << i;
+        rows << row;
     }
-    for (int r = 0; r < records.size(); ++r) {
-        const ScanFiles::Page &page = listing.pages[recordPages[r]];
-        result.rows << rowOf(page.file, QString::number(page.number), records[r]);
-    }
-    for (const QStringList &row : std::as_const(result.rows))
-        if (row.last() == QLatin1String("ok"))
-            ++result.cardsOk;
-    for (const ScanFiles::Unreadable &file : listing.unreadable) {
-        result.unreadable << QStringLiteral("%1: %2").arg(file.file, file.why);
-        CardRecord failed;
-        failed.problems << file.why;
-        result.rows << rowOf(file.file, QString(), failed);
+    addUnreadFilesBefore(int(listing.pages.size()));
+    for (const Row &row : std::as_const(rows)) {
+        result.rows << rowOf(row.file, row.page, row.record);
+        if (row.card) {
+            ++result.cards;
+            if (row.record.problems.isEmpty())
+                ++result.cardsOk;
+        }
     }
     return result;
 }

@@ -5,7 +5,8 @@
 
 #include <QHash>
 #include <QSet>
-#include <QTransform>
+
+#include <algorithm>
 
 namespace {
 
@@ -13,8 +14,8 @@ namespace {
 constexpr int kMostSightings = 12;
 // Scans of a symbol's region, besides the page's own: other scales and the other direction.
 constexpr double kScales[] = {1.0, 0.75, 1.5, 0.5, 2.0};
-// The page is scanned on every second line: a card's symbol is over a hundred lines tall at
-// 200 dpi, so each is still crossed dozens of times, in half the time. A region read again is
+// The page is scanned on every second line: a card's symbol is 7 mm tall, some 55 lines at
+// 200 dpi, so each is still crossed over twenty times, in half the time. A region read again is
 // scanned on every line.
 constexpr int kPageLineStep = 2;
 
@@ -38,8 +39,8 @@ QList<QRect> placesOf(const QPolygon &points, int pageWidth)
     return places;
 }
 
-// The values of the kind read again from the region around a place, at other scales and turned
-// round; each value once.
+// The values of the kind read again from the region around a place, at other scales; each
+// value once. zbar reads both ways along a line, so turning the region adds nothing.
 QSet<QString> readAgain(const QImage &page, const QRect &place, int kind)
 {
     // A symbol's points lie along its bars; the region takes in its whole width and quiet zones
@@ -48,18 +49,35 @@ QSet<QString> readAgain(const QImage &page, const QRect &place, int kind)
     const QRect region = place.adjusted(-margin, -margin, margin, margin).intersected(page.rect());
     const QImage crop = page.copy(region);
     QSet<QString> values;
-    for (double scale : kScales)
-        for (int turn : {0, 180}) {
-            QImage view = scale == 1.0 ? crop
-                                       : crop.scaled(crop.size() * scale, Qt::IgnoreAspectRatio,
-                                                     Qt::SmoothTransformation);
-            if (turn)
-                view = view.transformed(QTransform().rotate(turn));
-            for (const Ean13Sighting &sighting : readEan13Sightings(view))
-                if (CardKinds::kindOf(sighting.value) == kind)
-                    values << sighting.value;
-        }
+    for (double scale : kScales) {
+        const QImage view = scale == 1.0 ? crop
+                                         : crop.scaled(crop.size() * scale, Qt::IgnoreAspectRatio,
+                                                       Qt::SmoothTransformation);
+        for (const Ean13Sighting &sighting : readEan13Sightings(view))
+            if (CardKinds::kindOf(sighting.value) == kind)
+                values << sighting.value;
+    }
     return values;
+}
+
+// The one value every place where the kind was seen reads again, alone; empty when a place
+// reads nothing or more than one value, or two places read different ones.
+QString settledValue(const QImage &page, const QList<Ean13Sighting> &found, int kind)
+{
+    QList<QRect> places;
+    for (const Ean13Sighting &sighting : found)
+        for (const QRect &place : placesOf(sighting.points, page.width()))
+            if (std::none_of(places.cbegin(), places.cend(),
+                             [&place](const QRect &seen) { return seen.intersects(place); }))
+                places << place;
+    QString settled;
+    for (const QRect &place : std::as_const(places)) {
+        const QSet<QString> again = readAgain(page, place, kind);
+        if (again.size() != 1 || (!settled.isEmpty() && settled != *again.cbegin()))
+            return {};
+        settled = *again.cbegin();
+    }
+    return settled;
 }
 
 QString kindName(int kind)
@@ -97,18 +115,14 @@ PageSymbols readPageSymbols(const QImage &page)
         if (found.size() > 1) {
             // Read two ways (or, for the registration number, two symbols that differ): every
             // place is read again, and a value stands only when all those readings agree.
-            QSet<QString> again;
-            for (const Ean13Sighting &sighting : found)
-                for (const QRect &place : placesOf(sighting.points, page.width()))
-                    again.unite(readAgain(page, place, kind));
-            if (again.size() != 1) {
+            value = settledValue(page, found, kind);
+            if (value.isEmpty()) {
                 result.problems
                     << (kind == CardKinds::kRegNum
                             ? QStringLiteral("два символи реєстраційного номера не збігаються")
                             : QStringLiteral("%1 прочитано неоднозначно").arg(kindName(kind)));
                 continue;
             }
-            value = *again.cbegin();
         }
         if (!CardKinds::checkDigitHolds(value)) {
             result.problems << QStringLiteral("%1: хибна контрольна цифра").arg(kindName(kind));

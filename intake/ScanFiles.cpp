@@ -7,6 +7,7 @@
 #include <poppler-qt6.h>
 
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -17,9 +18,16 @@ constexpr int kMostWidth = 2600;
 // Larger than any scanner makes of an A4 sheet (600 dpi is 4960 x 7016): refused before it is
 // decoded, as the memory it would take is no page's.
 constexpr int kMostSide = 8000;
-// What such a page takes decoded in colour, in megabytes: the reader's own bound (128 MB) would
-// refuse a colour A4 page at 600 dpi.
-constexpr int kMostMegabytes = (kMostSide / 1000) * (kMostSide / 1000) * 4;
+// What such a page takes decoded in colour of 16 bits a channel, in megabytes: the reader's own
+// bound (128 MB) would refuse a colour A4 page at 600 dpi.
+constexpr int kMostMegabytes = (kMostSide / 1000) * (kMostSide / 1000) * 8;
+
+// The reader's bound is the toolkit's, for the whole process: set once, before any page is read.
+void allowScannerPages()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { QImageReader::setAllocationLimit(kMostMegabytes); });
+}
 
 bool isPdf(const QString &path)
 {
@@ -51,7 +59,16 @@ QString imageProblem(const QImageReader &reader)
 
 int countPages(const QString &path, QString *why)
 {
-    if (QFileInfo(path).size() == 0) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        *why = QStringLiteral("файла немає");
+        return 0;
+    }
+    if (!info.isReadable()) {
+        *why = QStringLiteral("немає дозволу читати файл");
+        return 0;
+    }
+    if (info.size() == 0) {
         *why = QStringLiteral("файл порожній");
         return 0;
     }
@@ -80,27 +97,24 @@ namespace ScanFiles {
 
 Listing list(const QStringList &paths)
 {
-    QImageReader::setAllocationLimit(kMostMegabytes);
-    Listing listing;
+    allowScannerPages();
     QStringList files;
     for (const QString &path : paths) {
-        const QFileInfo info(path);
-        if (info.isDir()) {
-            for (const QFileInfo &entry :
-                 QDir(path).entryInfoList(QDir::Files | QDir::Readable, QDir::Name))
+        if (QFileInfo(path).isDir()) {
+            for (const QFileInfo &entry : QDir(path).entryInfoList(QDir::Files, QDir::Name))
                 files << entry.filePath();
-        } else if (!info.exists()) {
-            listing.unreadable << Unreadable{path, QStringLiteral("файла немає")};
         } else {
             files << path;
         }
     }
-    for (const QString &file : files) {
+    Listing listing;
+    for (const QString &file : std::as_const(files)) {
         QString why;
         const int count = countPages(file, &why);
         if (count == 0) {
-            listing.unreadable << Unreadable{file, why.isEmpty() ? QStringLiteral("сторінок немає")
-                                                                 : why};
+            listing.unreadable << Unreadable{file,
+                                             why.isEmpty() ? QStringLiteral("сторінок немає") : why,
+                                             int(listing.pages.size())};
             continue;
         }
         for (int number = 1; number <= count; ++number)
@@ -111,12 +125,25 @@ Listing list(const QStringList &paths)
 
 QImage read(const Page &page, QString *why)
 {
+    allowScannerPages();
     if (isPdf(page.file)) {
         const auto pdf = openPdf(page.file, why);
         if (!pdf)
             return {};
         const std::unique_ptr<Poppler::Page> sheet = pdf->page(page.number - 1);
-        const QImage image = sheet ? sheet->renderToImage(kPdfDpi, kPdfDpi) : QImage();
+        if (!sheet) {
+            *why = QStringLiteral("сторінку PDF не вдалося відтворити");
+            return {};
+        }
+        // A sheet larger than A4 is drawn at fewer dots an inch, never wider than the reader
+        // reads: a crafted page of several metres must not take gigabytes.
+        const QSizeF points = sheet->pageSizeF();
+        const double dpi = qMin(kPdfDpi, kMostWidth * 72.0 / qMax(1.0, points.width()));
+        if (points.height() * dpi / 72 > kMostSide) {
+            *why = QStringLiteral("сторінка PDF завелика для картки");
+            return {};
+        }
+        const QImage image = sheet->renderToImage(dpi, dpi);
         if (image.isNull())
             *why = QStringLiteral("сторінку PDF не вдалося відтворити");
         return scaledForReading(image);

@@ -14,10 +14,12 @@ struct Page {
     int number = 0; // from 1
 };
 
-// A file that cannot be read and why, in Ukrainian.
+// A file that cannot be read and why, in Ukrainian; before: how many pages of the listing come
+// before it, so that it keeps its place in the input's order.
 struct Unreadable {
     QString file;
     QString why;
+    int before = 0;
 };
 
 struct Listing {

@@ -114,13 +114,19 @@ int main(int argc, char *argv[])
     const IntakeResult result = runIntake(paths, tables, options);
     progress.end();
 
-    out.write(CsvText::byteOrderMark());
-    out.write(CsvText::row(intakeColumns()));
+    bool written =
+        out.write(CsvText::byteOrderMark()) >= 0 && out.write(CsvText::row(intakeColumns())) >= 0;
     for (const QStringList &row : result.rows)
-        out.write(CsvText::row(row));
+        written = written && out.write(CsvText::row(row)) >= 0;
+    written = written && out.flush();
     out.close();
     for (const QString &line : result.unreadable)
         say(line);
     say(intakeSummary(result));
+    // A table cut short by a full disk or a closed pipe is no result to go on with.
+    if (!written) {
+        say(QStringLiteral("Таблицю не вдалося записати повністю: %1").arg(out.errorString()));
+        return kBadUse;
+    }
     return result.exitStatus();
 }

@@ -63,6 +63,21 @@ QByteArray scannedPdf(const QList<QImage> &pages)
     return bytes;
 }
 
+// A PDF of one blank sheet of the given size in millimetres.
+QByteArray blankPdf(const QSizeF &millimetres)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setPageSize(QPageSize(millimetres, QPageSize::Millimeter));
+    pdf.setPageMargins(QMarginsF());
+    QPainter painter(&pdf);
+    painter.drawLine(0, 0, 10, 10);
+    painter.end();
+    return bytes;
+}
+
 QImage blankPage()
 {
     QImage blank(2480, 3508, QImage::Format_Grayscale8);
@@ -248,6 +263,8 @@ private slots:
         QTest::newRow("unrelated text")
             << "notes.txt" << QByteArray("Список справ\n") << "не зображення";
         QTest::newRow("20000 x 20000 pixels") << "huge.png" << hugePngHeader() << "завелике";
+        QTest::newRow("a PDF sheet 4 metres long")
+            << "roll.pdf" << blankPdf(QSizeF(100, 4000)) << "завелика";
         QTest::newRow("corrupt PNG") << "broken.png" << hugePngHeader().left(20) << "пошкоджене";
     }
 
