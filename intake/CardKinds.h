@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Barcodes.h"
+
 #include <QString>
 
 // The card's six symbols, named by the two digits each value starts with: the registration
@@ -27,18 +29,13 @@ inline int kindOf(const QString &value)
     return 0;
 }
 
-// Whether the thirteenth digit is the EAN-13 check digit of the first twelve.
+// Whether the value is thirteen digits, the last the EAN-13 check digit of the first twelve.
 inline bool checkDigitHolds(const QString &value)
 {
-    if (value.size() != 13)
-        return false;
-    int sum = 0;
-    for (int i = 0; i < 12; ++i) {
-        if (!value[i].isDigit())
+    for (const QChar c : value)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
-        sum += value[i].digitValue() * (i % 2 == 0 ? 1 : 3);
-    }
-    return value[12].isDigit() && (10 - sum % 10) % 10 == value[12].digitValue();
+    return value.size() == 13 && AddEan13CheckDigit(value.left(12)) == value;
 }
 
 } // namespace CardKinds

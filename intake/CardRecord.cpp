@@ -18,7 +18,7 @@ QString digits(const QString &value, int from, int count)
     return value.mid(from, count);
 }
 
-// Writes a code and its name; a code the table does not know is a problem.
+// Writes the card's fields and what is wrong with them.
 class Fields {
 public:
     Fields(CardRecord &record, const TDM &tables)
@@ -27,36 +27,48 @@ public:
     {}
 
     void set(const QString &column, const QString &text) { m_record.fields[column] = text; }
+    void problem(const QString &text) { m_record.problems << text; }
+    const TDM &tables() const { return m_tables; }
 
+    // The name the table gives the key; null, and the problem told, when it does not know it.
+    QVariant nameOf(const MemTable &table, const QString &keyField, const QVariant &key,
+                    const QString &nameField, const QString &unknown)
+    {
+        const QVariant name = table.lookupAnyRow(keyField, key, nameField);
+        if (name.isNull())
+            problem(unknown);
+        return name;
+    }
+
+    // A code and, in the column after it, its name.
     void named(const QString &column, const QString &code, const MemTable &table,
                const QString &keyField, const QVariant &key, const QString &nameField,
                const QString &what)
     {
         set(column, code);
-        const QVariant name = table.lookupAnyRow(keyField, key, nameField);
-        if (name.isNull())
-            m_record.problems << QStringLiteral("невідомий код %1: %2").arg(what, code);
-        else
+        const QVariant name = nameOf(table, keyField, key, nameField,
+                                     QStringLiteral("невідомий код %1: %2").arg(what, code));
+        if (!name.isNull())
             set(column + QStringLiteral("Name"), name.toString().trimmed());
     }
-
-    void problem(const QString &text) { m_record.problems << text; }
-    const TDM &tables() const { return m_tables; }
 
 private:
     CardRecord &m_record;
     const TDM &m_tables;
 };
 
+void regNumOf(Fields &f, const QString &value)
+{
+    f.set(QStringLiteral("RegNum"), digits(value, 2, 10));
+}
+
 void placeOf(Fields &f, const QString &value)
 {
     const QString place = digits(value, 2, 10);
     f.set(QStringLiteral("TerPlace"), place);
-    const QVariant name =
-        f.tables().mdKOATUU.lookupAnyRow(Koatuu::TerID, place, Koatuu::TerAddress);
-    if (name.isNull())
-        f.problem(QStringLiteral("невідомий код місця проживання: %1").arg(place));
-    else
+    const QVariant name = f.nameOf(f.tables().mdKOATUU, Koatuu::TerID, place, Koatuu::TerAddress,
+                                   QStringLiteral("невідомий код місця проживання: %1").arg(place));
+    if (!name.isNull())
         f.set(QStringLiteral("PlaceName"), name.toString());
 }
 
@@ -66,10 +78,9 @@ void schoolAndBirthOf(Fields &f, const QString &value)
     if (school != QLatin1String("00000")) {
         f.set(QStringLiteral("EONID"), school);
         const QVariant name =
-            f.tables().mdSchools.lookupAnyRow(Schools::EONID, school, Schools::EOName);
-        if (name.isNull())
-            f.problem(QStringLiteral("невідомий код навчального закладу: %1").arg(school));
-        else
+            f.nameOf(f.tables().mdSchools, Schools::EONID, school, Schools::EOName,
+                     QStringLiteral("невідомий код навчального закладу: %1").arg(school));
+        if (!name.isNull())
             f.set(QStringLiteral("SchoolName"), name.toString().simplified());
     }
     const QString birth = birthDayText(digits(value, 7, 5));
@@ -90,8 +101,8 @@ void documentAndAddressOf(Fields &f, const QString &value)
             RegTypes::RegTypeName, QStringLiteral("категорії"));
     const QString umovi = digits(value, 4, 1);
     f.set(QStringLiteral("Umovi"), umovi);
-    if (t.mdUmovi.lookupAnyRow(Umovi::UMID, umovi.toInt(), Umovi::UMID).isNull())
-        f.problem(QStringLiteral("невідомий код умов тестування: %1").arg(umovi));
+    f.nameOf(t.mdUmovi, Umovi::UMID, umovi.toInt(), Umovi::UMID,
+             QStringLiteral("невідомий код умов тестування: %1").arg(umovi));
     const QString streetType = QString::number(digits(value, 5, 2).toInt());
     f.named(QStringLiteral("StreetType"), streetType, t.mdStreetTypes, StreetTypes::StTypeID,
             streetType.toInt(), StreetTypes::StTypeName, QStringLiteral("типу вулиці"));
@@ -174,18 +185,18 @@ CardRecord decodeCard(const PageSymbols &symbols, const TDM &tables)
     CardRecord record;
     record.problems = symbols.problems;
     Fields f(record, tables);
-    const auto value = [&symbols](int kind) { return symbols.values.value(kind); };
-    if (!value(CardKinds::kRegNum).isEmpty())
-        f.set(QStringLiteral("RegNum"), digits(value(CardKinds::kRegNum), 2, 10));
-    if (!value(CardKinds::kPlace).isEmpty())
-        placeOf(f, value(CardKinds::kPlace));
-    if (!value(CardKinds::kSchoolAndBirth).isEmpty())
-        schoolAndBirthOf(f, value(CardKinds::kSchoolAndBirth));
-    if (!value(CardKinds::kDocumentAndAddress).isEmpty())
-        documentAndAddressOf(f, value(CardKinds::kDocumentAndAddress));
-    if (!value(CardKinds::kPhone).isEmpty())
-        phoneOf(f, value(CardKinds::kPhone));
-    if (!value(CardKinds::kSubjects).isEmpty())
-        subjectsOf(f, value(CardKinds::kSubjects));
+    // Each kind's fields, where its symbol could be read.
+    const struct {
+        int kind;
+        void (*decode)(Fields &, const QString &);
+    } decoders[] = {{CardKinds::kRegNum, regNumOf},
+                    {CardKinds::kPlace, placeOf},
+                    {CardKinds::kSchoolAndBirth, schoolAndBirthOf},
+                    {CardKinds::kDocumentAndAddress, documentAndAddressOf},
+                    {CardKinds::kPhone, phoneOf},
+                    {CardKinds::kSubjects, subjectsOf}};
+    for (const auto &[kind, decode] : decoders)
+        if (const QString value = symbols.values.value(kind); !value.isEmpty())
+            decode(f, value);
     return record;
 }

@@ -3,7 +3,6 @@
 #include "intake/PageSymbols.h"
 
 #include <QHash>
-#include <QThread>
 
 #include <atomic>
 #include <chrono>
@@ -27,8 +26,8 @@ std::vector<PageOutcome> readPages(const QList<ScanFiles::Page> &pages,
 {
     std::vector<PageOutcome> outcomes(size_t(pages.size()));
     std::atomic<int> next{0};
-    std::atomic<int> done{0};
     std::mutex mutex;
+    int done = 0; // under the mutex
     std::condition_variable progressed;
     const auto work = [&] {
         for (int i = next++; i < pages.size(); i = next++) {

@@ -5,6 +5,7 @@
 #include "data/TDM.h"
 #include "data/TableFields.h"
 #include "tests/support/CardFixture.h"
+#include "tests/support/ExitStatus.h"
 
 #include <QFile>
 #include <QImage>
@@ -12,7 +13,6 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QPainter>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTransform>
 
@@ -166,15 +166,6 @@ inline QList<QPair<QString, QJsonObject>> intakeCandidates()
                      {"RegNum", "5550001112"},
                      {"Subjects", QJsonArray{}}}},
     };
-}
-
-inline int runTool(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000))
-        return -1;
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
 inline bool writeBytes(const QString &path, const QByteArray &bytes)

@@ -226,7 +226,8 @@ private slots:
         const QString tiff = folder.filePath("b-stack.tif");
         QVERIFY(instruction.save(folder.filePath("i.png")));
         QVERIFY(spoiled(first, Spoil::UpsideDown).save(folder.filePath("c.png")));
-        QCOMPARE(runTool("convert", {folder.filePath("i.png"), folder.filePath("c.png"), tiff}), 0);
+        QCOMPARE(
+            exitStatusOf("convert", {folder.filePath("i.png"), folder.filePath("c.png"), tiff}), 0);
         QFile::remove(folder.filePath("i.png"));
         QFile::remove(folder.filePath("c.png"));
 
@@ -312,7 +313,8 @@ private slots:
         const QString open = folder.filePath("open.pdf");
         QVERIFY(writeBytes(open, scannedPdf({blankPage()})));
         const QString locked = folder.filePath("locked.pdf");
-        QCOMPARE(runTool("qpdf", {"--encrypt", "user", "owner", "256", "--", open, locked}), 0);
+        QCOMPARE(exitStatusOf("qpdf", {"--encrypt", "user", "owner", "256", "--", open, locked}),
+                 0);
         const IntakeResult result = runIntake({locked}, tables(), {});
         QCOMPARE(result.unreadable.size(), 1);
         QVERIFY2(result.unreadable.first().contains("паролем"),

@@ -2,6 +2,7 @@
 // its summary and its exit status.
 #include "tests/intake/IntakeFixture.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 

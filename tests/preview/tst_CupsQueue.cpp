@@ -81,9 +81,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(isWholePdf(printed.first()), 90000);
         QTemporaryDir pages;
         const QString page = pages.filePath(QStringLiteral("printed"));
-        QCOMPARE(PrivateCups::run("pdftoppm",
-                                  {"-r", "300", "-png", "-singlefile", printed.first(), page}),
-                 0);
+        QCOMPARE(
+            exitStatusOf("pdftoppm", {"-r", "300", "-png", "-singlefile", printed.first(), page}),
+            0);
         QStringList scanned = DocumentProbe::decodeEan13(QImage(page + QStringLiteral(".png")));
         QStringList expected;
         for (const char *name :

@@ -4,6 +4,8 @@
 // the machine's printers and queues are neither seen nor touched. The process's printing goes to
 // it while it lives. CUPS-PDF queues write into ~/PDF of the user running the test, a folder
 // every scheduler on the machine shares: what this one's jobs wrote there is removed at the end.
+#include "tests/support/ExitStatus.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -65,8 +67,9 @@ public:
                        root.filePath(QStringLiteral("cups-files.conf"))});
         if (!m_cupsd.waitForStarted())
             return fail(why, QStringLiteral("cupsd did not start"));
-        if (!QTest::qWaitFor([&] { return QFile::exists(socket) && run("lpstat", {"-r"}) == 0; },
-                             20000))
+        if (!QTest::qWaitFor(
+                [&] { return QFile::exists(socket) && exitStatusOf("lpstat", {"-r"}) == 0; },
+                20000))
             return fail(why, QStringLiteral("cupsd did not answer"));
         return true;
     }
@@ -74,10 +77,10 @@ public:
     // A CUPS-PDF queue of the name, made the default printer.
     bool addPdfQueue(const QString &name = kPdfQueue)
     {
-        return run("lpadmin", {"-p", name, "-E", "-v", "cups-pdf:/", "-P",
-                               "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"})
+        return exitStatusOf("lpadmin", {"-p", name, "-E", "-v", "cups-pdf:/", "-P",
+                                        "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd"})
                    == 0
-               && run("lpadmin", {"-d", name}) == 0;
+               && exitStatusOf("lpadmin", {"-d", name}) == 0;
     }
 
     // The PDF files the user's CUPS-PDF folder holds.
@@ -103,7 +106,7 @@ public:
     ~PrivateCups()
     {
         if (m_cupsd.state() != QProcess::NotRunning) {
-            run("cancel", {"-a"});
+            exitStatusOf("cancel", {"-a"});
             m_cupsd.terminate();
             if (!m_cupsd.waitForFinished(10000))
                 m_cupsd.kill();
@@ -111,15 +114,6 @@ public:
         for (const QString &file : printedSinceStart())
             QFile::remove(file);
         qunsetenv("CUPS_SERVER");
-    }
-
-    static int run(const char *program, const QStringList &arguments)
-    {
-        QProcess process;
-        process.start(QString::fromLatin1(program), arguments);
-        if (!process.waitForFinished(30000))
-            return -1;
-        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
 private:
