@@ -116,12 +116,14 @@ public:
         }
         // Qt announces the focused row by its own numbering of cells, which is not ours. The row
         // is announced when the keyboard reaches it and when the keyboard comes into the view.
+        // The focus also moves while the view is being destroyed, when it is a plain widget by
+        // then: it is compared as a widget, never taken for a view.
         m_connections << QObject::connect(view->selectionModel(),
                                           &QItemSelectionModel::currentChanged, view,
                                           [this] { announceFocusLater(); })
                       << QObject::connect(qApp, &QApplication::focusChanged, view,
                                           [this](QWidget *, QWidget *now) {
-                                              if (now == this->view())
+                                              if (now == widget())
                                                   announceFocusLater();
                                           });
     }

@@ -1,6 +1,7 @@
 #include "platform/widgets/RowsAccessible.h"
 
 #include <QAccessibleActionInterface>
+#include <QLineEdit>
 #include <QListView>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -163,6 +164,28 @@ private slots:
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(tree->currentIndex().row(), 1);
         QVERIFY(region->state().selected);
+    }
+
+    // A view that holds the keyboard when it is destroyed hands the focus back from inside its
+    // destructor, when it is a view no longer: its interface must not take it for one (the
+    // sanitizers' build stops on such a cast).
+    void focusedViewDestroyedInsideItsWindow_data() { currentRowIsSelected_data(); }
+
+    void focusedViewDestroyedInsideItsWindow()
+    {
+        QFETCH(QString, kind);
+        QWidget window;
+        auto *field = new QLineEdit(&window);
+        auto view = makeView(kind);
+        view->setParent(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        view->setFocus();
+        QTRY_VERIFY(view->hasFocus());
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(view.get());
+        QVERIFY(accessible->childCount() > 0);
+        view.reset();
+        QVERIFY(!window.focusWidget() || window.focusWidget() == field);
     }
 
     void rowsFollowTheModel()
