@@ -2,6 +2,7 @@
 
 #include "platform/ActionGuard.h"
 #include "platform/TextScale.h"
+#include "platform/widgets/ScreenFit.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -20,8 +21,9 @@ PickerForm::PickerForm(TDM &dm, QWidget *owner, const QSize &clientSize, const Q
 {
     setWindowTitle(caption);
     // The lists' rows are as tall and the names as long as the desktop's text makes them: the
-    // form grows with it from the design's size.
-    setFixedSize(TextScale::grown(clientSize));
+    // form grows with it from the design's size, as far as the screen holds it (the lists
+    // scroll).
+    setFixedSize(ScreenFit::bounded(this, TextScale::grown(clientSize)));
     setModal(true);
 
     auto *form = new QVBoxLayout(this);
@@ -108,7 +110,8 @@ void PickerForm::keyPressEvent(QKeyEvent *event)
 void PickerForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    setFixedSize(size().expandedTo(minimumSizeHint()));
-    if (QWidget *owner = parentWidget())
-        move(owner->geometry().center() - rect().center());
+    setFixedSize(ScreenFit::bounded(this, size().expandedTo(minimumSizeHint())));
+    const QWidget *owner = parentWidget();
+    ScreenFit::placeAround(this,
+                           owner ? owner->geometry().center() : ScreenFit::freeArea(this).center());
 }

@@ -15,9 +15,11 @@ SidePanel::SidePanel(TableListModel &process, QWidget *parent)
     setObjectName(QStringLiteral("pcLeftSide"));
     setTabPosition(QTabWidget::West);
     setDocumentMode(true);
-    // Both tabs whole, however large the desktop's text: the window grows to hold them.
+    // Both tabs whole, however large the desktop's text: the window grows to hold them as far
+    // as the screen allows; beyond that the captions are shortened (a screen reader still reads
+    // them whole).
     tabBar()->setUsesScrollButtons(false);
-    tabBar()->setElideMode(Qt::ElideNone);
+    tabBar()->setElideMode(Qt::ElideMiddle);
     setStyleSheet(QStringLiteral("QTabBar::tab { font-size: 8.25pt; padding: 4px; }"));
     buildDocumentLinks();
     buildStepList(process);

@@ -6,6 +6,7 @@
 #include "pickers/TfrmSchool.h"
 #include "platform/ActionGuard.h"
 #include "platform/Clock.h"
+#include "platform/TextScale.h"
 #include "platform/widgets/ClickOnce.h"
 #include "platform/widgets/CursorToButton.h"
 #include "platform/widgets/DateEdit.h"
@@ -123,6 +124,9 @@ void Step200Page::buildEditors()
     Step200edRegType->setObjectName(QStringLiteral("Step200edRegType"));
     Step200edRegType->setMaxVisibleItems(20);
     Step200edRegType->showSecondLine(RegTypes::RegTypeDesc, 300);
+    // The box takes the page's width, whatever it is; its list shows the names whole.
+    Step200edRegType->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Step200edRegType->setMinimumContentsLength(20);
 
     Step200lbRegName = makeFieldLabel(
         DM.PrisonEdition != kGeneralEdition
@@ -136,7 +140,7 @@ void Step200Page::buildEditors()
     grid->setColumnStretch(0, 1);
     int row = 0;
     const auto addRow = [&](QLabel *label, QWidget *editor) {
-        editor->setFixedWidth(kEditorWidth);
+        editor->setFixedWidth(TextScale::grown(kEditorWidth));
         grid->addWidget(label, row, 0);
         grid->addWidget(editor, row, 1, Qt::AlignVCenter);
         ++row;

@@ -101,10 +101,25 @@ StepList::StepList(TableListModel &dsProcess, QWidget *parent)
         });
 }
 
+QSize StepList::sizeHint() const
+{
+    return {QTableView::minimumSizeHint().width(), verticalHeader()->length() + 2 * frameWidth()};
+}
+
 QSize StepList::minimumSizeHint() const
 {
-    // Every step in sight: the list never scrolls, so the window holds all its rows.
-    return {QTableView::minimumSizeHint().width(), verticalHeader()->length() + 2 * frameWidth()};
+    constexpr int kRowsAtLeast = 3;
+    return {QTableView::minimumSizeHint().width(),
+            qMin(sizeHint().height(),
+                 kRowsAtLeast * verticalHeader()->defaultSectionSize() + 2 * frameWidth())};
+}
+
+void StepList::showRow(int row)
+{
+    // By a column that shows: the view does not scroll to a hidden one.
+    const QModelIndex step = model()->index(row, horizontalHeader()->logicalIndex(0));
+    if (step.isValid())
+        scrollTo(step, QAbstractItemView::EnsureVisible);
 }
 
 StepIcons::Set StepList::viewProcessImageIdxGetProperties(int rowTag, int currentTag)

@@ -11,14 +11,19 @@ class MemTable;
 class TableListModel;
 
 // The step list of the side panel: the steps of mdProcess with their icons, the current one
-// highlighted. It only follows the wizard; the user cannot click or scroll it.
+// highlighted. It only follows the wizard; the user cannot click or scroll it, and it scrolls
+// itself to the current step where the window cannot hold all the steps.
 class StepList final : public QTableView {
     Q_OBJECT
 
 public:
     explicit StepList(TableListModel &dsProcess, QWidget *parent = nullptr);
 
+    // Every step in sight where the screen allows; where it does not, a few rows around the
+    // current one (`showRow`).
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    void showRow(int row);
 
     // Builds the pictures of every step's icon in the three sets, walking the step table with
     // repainting suspended; the table ends on its first row. A row whose icon cannot be made

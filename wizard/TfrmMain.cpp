@@ -5,7 +5,9 @@
 #include "platform/TextScale.h"
 #include "platform/widgets/AccessibleRole.h"
 #include "platform/widgets/ClickOnce.h"
+#include "platform/widgets/CurrentPageStack.h"
 #include "platform/widgets/CursorToButton.h"
+#include "platform/widgets/ScreenFit.h"
 #include "platform/widgets/SharedPlace.h"
 #include "platform/widgets/WindowDragger.h"
 #include "ui/TfrmDoalog.h"
@@ -19,10 +21,13 @@
 #include "wizard/StepTextView.h"
 #include "wizard/TfrmAbout.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSessionManager>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -183,9 +188,25 @@ void TfrmMain::buildSidePanel(QWidget *gbxVisio)
 
 void TfrmMain::buildPages(QWidget *gbxData)
 {
-    pcSteps = new QStackedWidget(gbxData);
+    // The steps scroll where the screen cannot hold the window they need (large text on a
+    // small screen); the side panel and the buttons stay in sight.
+    sbSteps = new QScrollArea(gbxData);
+    sbSteps->setObjectName(QStringLiteral("sbSteps"));
+    sbSteps->setFrameShape(QFrame::NoFrame);
+    sbSteps->setWidgetResizable(true);
+    sbSteps->setFocusPolicy(Qt::NoFocus); // the keyboard stops at the step's controls only
+    pcSteps = new CurrentPageStack;
     pcSteps->setObjectName(QStringLiteral("pcSteps"));
-    bareColumn(gbxData)->addWidget(pcSteps);
+    sbSteps->setWidget(pcSteps);
+    bareColumn(gbxData)->addWidget(sbSteps);
+    // A step starts at its top, and whatever takes the keyboard comes into sight, by Tab, by
+    // Enter moving on, or by a step's entry.
+    guardedConnect(pcSteps, &QStackedWidget::currentChanged, this,
+                   [this] { sbSteps->verticalScrollBar()->setValue(0); });
+    guardedConnect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && pcSteps->isAncestorOf(now))
+            sbSteps->ensureWidgetVisible(now);
+    });
     const StepContext context{DM, m_reports};
     const MemTable &process = DM.mdProcess;
     const int tagField = process.requireField(Process::PageTag);
@@ -228,20 +249,27 @@ void TfrmMain::growToContents()
     // panel is), the tallest deciding; never smaller than the design, and never shrinking back,
     // so the window does not jump as a step goes. Measured with the style sheets' fonts.
     ensurePolished();
-    const int pageWidth = qMax(TextScale::grown(kPageWidth), pcSteps->minimumSizeHint().width());
+    int pageWidth = TextScale::grown(kPageWidth);
+    for (const Step &step : m_steps)
+        pageWidth = qMax(pageWidth, step.page->minimumSizeHint().width());
     int pageHeight = kDesignSize.height() - kButtonBarHeight;
     for (const Step &step : m_steps) {
         const QWidget *page = step.page;
         pageHeight = qMax(pageHeight, page->hasHeightForWidth() ? page->heightForWidth(pageWidth)
                                                                 : page->minimumSizeHint().height());
     }
-    const QSize sideNeeds = pcLeftSide->parentWidget()->minimumSizeHint();
+    const QSize sideNeeds = pcLeftSide->parentWidget()->sizeHint();
     const QSize barNeeds = btnExit->parentWidget()->minimumSizeHint();
     const QSize needed(qMax(TextScale::grown(kSidePanelWidth) + pageWidth, barNeeds.width()),
                        qMax(pageHeight, sideNeeds.height()) + barNeeds.height());
-    const QSize grown = needed.expandedTo(kDesignSize).expandedTo(minimumSize());
-    if (grown != minimumSize())
-        setFixedSize(grown);
+    // No larger than the screen's free area, though: the steps scroll there instead.
+    const QSize grown =
+        ScreenFit::bounded(this, needed.expandedTo(kDesignSize).expandedTo(minimumSize()));
+    if (grown == minimumSize())
+        return;
+    setFixedSize(grown);
+    if (isVisible() && !ScreenFit::freeArea(this).contains(frameGeometry()))
+        ScreenFit::placeAround(this, frameGeometry().center());
 }
 
 bool TfrmMain::event(QEvent *event)
@@ -275,8 +303,7 @@ void TfrmMain::showEvent(QShowEvent *event)
 
 void TfrmMain::FormShow()
 {
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    ScreenFit::placeAround(this, ScreenFit::freeArea(this).center());
     // The start button shares the forward button's place; the cursor and the keyboard wait on
     // it, so that Enter starts rather than presses whatever button came first.
     MoveCursorToButton(btnForward);
@@ -330,6 +357,7 @@ void TfrmMain::NavigateButtonClick(int direction)
     if (!target)
         return;
     DM.mdProcess.locate(Process::PageTag, m_steps.at(pcSteps->indexOf(target)).tag);
+    pcLeftSide->grdProcess->showRow(DM.mdProcess.recNo());
     pcLeftSide->grdProcess->viewport()->update();
     activatePage(target);
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class SidePanel;
 class StepPage;
@@ -44,6 +45,7 @@ public:
 
     SidePanel *pcLeftSide = nullptr;
 
+    QScrollArea *sbSteps = nullptr;
     QStackedWidget *pcSteps = nullptr;
 
     // Enter as Tab, for the data editors of the steps that take data.

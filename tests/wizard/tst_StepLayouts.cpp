@@ -86,6 +86,7 @@ private slots:
         QWidget *page = frm.pageByTag(tag);
         frm.pcSteps->setCurrentWidget(page);
         QVERIFY(QTest::qWaitForWindowExposed(&frm));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); // as before painting
         QCOMPARE(frm.size(), QSize(835, 515));
         const QStringList cut = cutWidgets(page);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
