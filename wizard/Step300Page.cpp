@@ -24,6 +24,8 @@ Step300Page::Step300Page(TDM &dm, Reports &reports, QWidget *parent)
     Step300btnPrintCard->setFont(serifFont(19, true));
     Step300btnPrintCard->setMinimumSize(220, 48);
     Step300btnPrintCard->setAutoDefault(false);
+    // The keyboard enters the step on the button: a screen reader reads the step's text with it.
+    Step300btnPrintCard->setAccessibleDescription(info->toPlainText());
     // The button follows the text, however long the desktop's text makes it.
     QVBoxLayout *column = edgeToEdgeColumn(this);
     column->addWidget(info);

@@ -16,11 +16,17 @@ StepTextView::StepTextView(const MemTable &process, int stepTag, bool scrollable
     , m_stepTag(stepTag)
     , m_scrollable(scrollable)
 {
-    setFrameShape(QFrame::NoFrame);
     setOpenLinks(false);
-    setStyleSheet(QStringLiteral("QTextBrowser { background: rgb(244, 248, 253); }"));
+    // A frame of the page's colour that turns into a dotted line while the keyboard is in it.
+    setStyleSheet(QStringLiteral(
+        "QTextBrowser { background: rgb(244, 248, 253); border: 1px solid rgb(244, 248, 253); }"
+        "QTextBrowser:focus { border: 1px dotted rgb(40, 80, 140); }"));
+    setAccessibleName(accessibleTitle());
+    Qt::TextInteractionFlags reading = Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByKeyboard;
+    guardedConnect(document(), &QTextDocument::contentsChanged, this,
+                   [this] { setAccessibleDescription(toPlainText()); });
     if (!scrollable) {
-        setFocusPolicy(Qt::NoFocus);
+        setFocusPolicy(Qt::TabFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -34,8 +40,16 @@ StepTextView::StepTextView(const MemTable &process, int stepTag, bool scrollable
                            m_measured = QSize();
                            updateGeometry();
                        });
+    } else {
+        reading |= Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse;
     }
+    setTextInteractionFlags(reading);
     reload();
+}
+
+QString StepTextView::accessibleTitle()
+{
+    return QStringLiteral("Текст етапу");
 }
 
 void StepTextView::reload()
@@ -44,8 +58,6 @@ void StepTextView::reload()
         return m_process.lookupAnyRow(Process::PageTag, m_stepTag, name);
     };
     setHtml(QString::fromUtf8(field(Process::RTF).toByteArray()));
-    // A screen reader announces the text under the name of the step it belongs to.
-    setAccessibleName(field(Process::PageName).toString());
     document()->setDocumentMargin(10);
 }
 

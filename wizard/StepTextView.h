@@ -4,11 +4,13 @@
 
 class MemTable;
 
-// A read-only rich-text viewer of one step's text (the RTF field of its row in the step list),
-// named after the step. The text is there from the start, so entering the step changes nothing
-// in it: a screen reader hears the step's name as the keyboard arrives, not a text being
-// replaced. Unless it is scrollable it is inert: it takes neither focus nor mouse, so a press on
-// it reaches the page underneath (and drags the window), and it asks its page's layout for
+// A read-only rich-text viewer of one step's text (the RTF field of its row in the step list).
+// The text is there from the start, so entering the step changes nothing in it. It is a
+// document the keyboard reads: Tab reaches it, the arrows move a caret through it (so a screen
+// reader's reading commands work), its focus shows, and a screen reader reads the whole text
+// once as the keyboard arrives (the text is also its description), after the step's title,
+// which the page around it says. Unless it is scrollable it is inert to the mouse, so a press
+// on it reaches the page underneath (and drags the window), and it asks its page's layout for
 // the height its whole text needs, so that the controls laid out below it never cover it.
 class StepTextView final : public QTextBrowser {
     Q_OBJECT
@@ -21,6 +23,9 @@ public:
 
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
+
+    // What a screen reader calls the text: the page around it says the step's title already.
+    static QString accessibleTitle();
 
 private:
     const MemTable &m_process;

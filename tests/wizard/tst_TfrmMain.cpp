@@ -312,7 +312,8 @@ private slots:
         QVERIFY(w.perform(">"));
         auto *text = qobject_cast<StepTextView *>(QApplication::focusWidget());
         QVERIFY(text);
-        QCOMPARE(text->accessibleName(), QString("Вступ"));
+        QCOMPARE(w.frm->activePage()->accessibleName(), QString("Вступ"));
+        QVERIFY(w.frm->activePage()->isAncestorOf(text));
         QTest::keyClick(text, Qt::Key(key));
         QCOMPARE(w.dm.mdProcess.value("PageTag").toInt(), 115);
 
@@ -507,9 +508,9 @@ private slots:
         auto *view = w.frm->activePage()->findChild<StepTextView *>();
         QVERIFY(view);
         QVERIFY(view->toPlainText().contains("Застереження"));
-        // The keyboard starts in the text, named after its step, and can scroll it.
+        // The keyboard starts in the text, which a screen reader reads whole, and can scroll it.
         QCOMPARE(QApplication::focusWidget(), view);
-        QCOMPARE(view->accessibleName(), QString("Застереження"));
+        QCOMPARE(view->accessibleDescription(), view->toPlainText());
     }
 
     void placeOfResidenceIsChosenInThePicker()

@@ -3,6 +3,9 @@
 #include "wizard/SidePanel.h"
 #include "wizard/Step130Page.h"
 #include "wizard/StepList.h"
+#include "wizard/StepTextView.h"
+
+#include <QAccessibleTextInterface>
 
 #include <QTest>
 
@@ -146,6 +149,64 @@ private slots:
         QCOMPARE(groupsAround(button).mid(1), QStringList{question});
     }
 
+    // Every step's text is a document the keyboard reads: in the Tab order, read whole by a
+    // screen reader as the keyboard arrives (its description), its caret moved by the arrows,
+    // its focus shown. Where the keyboard enters on a step, the step's text is heard.
+    void theStepTextIsReadByTheKeyboard_data()
+    {
+        QTest::addColumn<int>("tag");
+        for (int tag : {110, 115, 120, 130, 140, 220, 300, 310, 900})
+            QTest::addRow("%d", tag) << tag;
+    }
+
+    void theStepTextIsReadByTheKeyboard()
+    {
+        QFETCH(int, tag);
+        Wizard w;
+        QApplication::setActiveWindow(w.frm.get());
+        bringTo(w, tag);
+        auto *text = w.frm->activePage()->findChild<StepTextView *>();
+        QVERIFY(text);
+        QVERIFY(AccessibleProbe::tabChain(w.frm.get()).contains(AccessibleProbe::nameOf(text)));
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(text);
+        QVERIFY(reader->state().focusable);
+        QVERIFY(reader->state().readOnly);
+        QVERIFY(!text->toPlainText().trimmed().isEmpty());
+        QCOMPARE(reader->text(QAccessible::Description), text->toPlainText());
+        QVERIFY(reader->textInterface());
+        // Heard on entering: the focus is in the text, or on a control that carries it.
+        QWidget *entered = QApplication::focusWidget();
+        QVERIFY(entered == text || entered->accessibleDescription() == text->toPlainText());
+
+        text->setFocus(Qt::TabFocusReason);
+        QCOMPARE(text->textCursor().position(), 0);
+        QTest::keyClick(text, Qt::Key_Down);
+        QTest::keyClick(text, Qt::Key_End);
+        QVERIFY(text->textCursor().position() > 0);
+        QCOMPARE(reader->textInterface()->cursorPosition(), text->textCursor().position());
+    }
+
+    // The sheet's text tells the registration number and where to post the set: a screen reader
+    // reads both.
+    void theRegistrationNumberAndTheAddressAreHeard()
+    {
+        Wizard w;
+        QApplication::setActiveWindow(w.frm.get());
+        bringTo(w, 310);
+        auto *text = qobject_cast<StepTextView *>(QApplication::focusWidget());
+        QVERIFY(text);
+        const QString heard = text->accessibleDescription();
+        const QString number = w.dm.mdStudent.value("RegNum").toString();
+        QVERIFY(!number.isEmpty());
+        QVERIFY2(heard.contains(number), qPrintable(heard));
+        for (const char *field : {"PlaceAddress", "PostIndex"}) {
+            const QString part = w.dm.mdRegCenters.value(field).toString();
+            QVERIFY(!part.isEmpty());
+            QVERIFY2(heard.contains(part), field);
+        }
+        QVERIFY(!heard.contains("@@"));
+    }
+
     void everyControlTheKeyboardReachesHasAName_data() { addStepRows(); }
 
     void everyControlTheKeyboardReachesHasAName()
@@ -161,9 +222,9 @@ private slots:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("focused");
-        QTest::newRow("consent refused: the confirmation has no answer yet")
-            << "consent:no"
-            << "Надаю згоду на обробку персональних даних. Продовжити реєстрацію";
+        // The notice first, which a screen reader reads, then Tab to the answers.
+        QTest::newRow("consent refused: the confirmation has no answer yet") << "consent:no"
+                                                                             << "Текст етапу";
         QTest::newRow("consent given: the citizenship has no answer yet") << "consent:yes"
                                                                           << "Так";
     }
@@ -192,13 +253,14 @@ private slots:
         QTest::addColumn<QStringList>("buttons");
         const QStringList back{"Вихід", "Про програму", "Повернутись"};
         const QStringList both = back + QStringList{"Далі"};
-        QTest::newRow("100") << 100 << "" << QStringList{"СТАРТ"}
+        const QString text = "Текст етапу";
+        QTest::newRow("100") << 100 << "" << QStringList{text}
                              << QStringList{"Вихід", "Про програму", "СТАРТ"};
         QTest::newRow("115") << 115 << ""
-                             << QStringList{"Порядок проведення КАДО",
+                             << QStringList{text,
                                             "Із Порядком проведення КАДО в 2014 році ознайомився"}
                              << back;
-        QTest::newRow("130") << 130 << "consent:yes" << QStringList{"Так"} << both;
+        QTest::newRow("130") << 130 << "consent:yes" << QStringList{text, "Так"} << both;
         QTest::newRow("210 unanswered")
             << 210 << ""
             << QStringList{"Вибрати назву адміністративно-територіальної одиниці",
@@ -236,8 +298,8 @@ private slots:
                    + QStringList{"Історія України: мова складання тесту",
                                  "Світова література: мова складання тесту"}
             << both;
-        QTest::newRow("300") << 300 << "" << QStringList{"Друк документів"} << back;
-        QTest::newRow("900") << 900 << "" << QStringList{"ФІНІШ"}
+        QTest::newRow("300") << 300 << "" << QStringList{text, "Друк документів"} << back;
+        QTest::newRow("900") << 900 << "" << QStringList{text}
                              << QStringList{"Вихід", "Про програму", "ФІНІШ"};
     }
 
