@@ -4,6 +4,8 @@
 #include "platform/TextScale.h"
 #include "platform/widgets/ScreenFit.h"
 
+#include <QAbstractItemView>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -69,6 +71,37 @@ void PickerForm::runPreparationSeam()
         seams().duringPreparation(*this);
 }
 
+void PickerForm::chooseFrom(QAbstractItemView *list, QWidget *startAt)
+{
+    m_choices = list;
+    m_startAt = startAt;
+    // A row the program puts the list on (as it fills it for a unit, or refilters it) is
+    // nobody's aim; one the keyboard or the mouse moves to is.
+    guardedConnect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                   [this] { m_aimed = m_choices->window()->focusWidget() == m_choices; });
+    list->installEventFilter(this);
+}
+
+bool PickerForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // Reaching the list by Tab or by the mouse aims at its row (it is read as the keyboard
+    // arrives); the keyboard the form starts with, and its coming back with the window, do not.
+    if (watched == m_choices && event->type() == QEvent::FocusIn && !m_startingUp
+        && static_cast<QFocusEvent *>(event)->reason() != Qt::ActiveWindowFocusReason)
+        m_aimed = m_choices->currentIndex().isValid();
+    return QDialog::eventFilter(watched, event);
+}
+
+void PickerForm::takeCurrentAsAimed()
+{
+    m_aimed = m_choices && m_choices->currentIndex().isValid();
+}
+
+bool PickerForm::aimed() const
+{
+    return !m_choices || (m_aimed && m_choices->currentIndex().isValid());
+}
+
 void PickerForm::btnOkClick()
 {
     CanCloseForm = true;
@@ -93,8 +126,12 @@ void PickerForm::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (btnOk->isEnabled())
+        if (!aimed()) {
+            m_choices->setFocus(Qt::OtherFocusReason);
+            m_aimed = m_choices->currentIndex().isValid();
+        } else if (btnOk->isEnabled()) {
             btnOk->click();
+        }
         event->accept();
         return;
     case Qt::Key_Escape:
@@ -111,6 +148,11 @@ void PickerForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     setFixedSize(ScreenFit::bounded(this, size().expandedTo(minimumSizeHint())));
+    if (m_startAt) {
+        m_startingUp = true;
+        m_startAt->setFocus(Qt::OtherFocusReason);
+        m_startingUp = false;
+    }
     const QWidget *owner = parentWidget();
     ScreenFit::placeAround(this,
                            owner ? owner->geometry().center() : ScreenFit::freeArea(this).center());

@@ -62,6 +62,7 @@ TfrmAddress::TfrmAddress(TDM &dm, QWidget *owner)
     upperArea()->addWidget(lbPlace);
     upperArea()->addWidget(tlKOATUU, 1);
 
+    chooseFrom(tlKOATUU, tlKOATUU);
     guardedConnect(lcbRegions, &LookupComboBox::keyValueChanged, this,
                    &TfrmAddress::lcbRegionsPropertiesEditValueChanged);
     guardedConnect(tlKOATUU->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -81,9 +82,12 @@ void TfrmAddress::prepare(const QVariant &AValue, const QString &ARegID)
     selectRegion(region);
 
     WaitWindowScope wait(DM, QStringLiteral("Персоналізація довідника"));
-    if (place.isEmpty() || !DM.mdKOATUU.locate(Koatuu::TerID, place))
+    const bool chosenBefore = !place.isEmpty() && DM.mdKOATUU.locate(Koatuu::TerID, place);
+    if (!chosenBefore)
         DM.mdKOATUU.first();
     tlKOATUU->focusTableRow();
+    if (chosenBefore)
+        takeCurrentAsAimed();
     runPreparationSeam();
 }
 

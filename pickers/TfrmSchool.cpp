@@ -77,6 +77,8 @@ TfrmSchool::TfrmSchool(TDM &dm, QWidget *owner)
                    [this] { tlKOATUU->focusTableRow(); });
     setTabOrder(tlKOATUU, grdSchools->edFilter);
     setTabOrder(grdSchools->edFilter, grdSchools->viewSchools);
+    // The form opens on its region: the name typed into the filter finds the establishment.
+    chooseFrom(grdSchools->viewSchools, grdSchools->edFilter);
 }
 
 TfrmSchool::~TfrmSchool() = default;
@@ -92,9 +94,12 @@ void TfrmSchool::prepare(const QVariant &AValue, const QString &ARegID)
         positionTree(AValue, ARegID);
         runPreparationSeam();
     }
-    if (AValue.isNull() || !DM.mdSchools.locate(Schools::EOID, AValue))
+    const bool chosenBefore = !AValue.isNull() && DM.mdSchools.locate(Schools::EOID, AValue);
+    if (!chosenBefore)
         DM.mdSchools.first();
     grdSchools->showTableRow();
+    if (chosenBefore)
+        takeCurrentAsAimed();
     const QModelIndex focused = tlKOATUU->currentIndex().siblingAtColumn(0);
     const bool noRegionYet = AValue.isNull() && ARegID == QLatin1String("00");
     if (focused.isValid() && m_tree->rowCount(focused) > 0 && !noRegionYet)

@@ -399,6 +399,9 @@ void Step200Page::Step200edSCIDPropertiesEditValueChanged(const QVariant &establ
         Step200mSchool->setText(withLineBreaks(
             DM.mdSchools.lookupAnyRow(Schools::EOID, establishment, Schools::FullInfo).toString()));
     }
+    // Back from the picker the keyboard is on the button: it tells a screen reader what is
+    // chosen now.
+    Step200btnGetSchool->setAccessibleDescription(Step200mSchool->text().simplified());
     DM.GetRegNum();
     emit answerChanged();
 }

@@ -125,6 +125,82 @@ private slots:
         QVERIFY(regions[0] != regions[1]);
     }
 
+    // The keyboard starts where choosing starts; Enter chooses only a row someone aimed at.
+    // `keys` are pressed where the keyboard is, one a character: d Down, e Enter.
+    void enterChoosesOnlyAnAimedRow_data()
+    {
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<QVariant>("openedOn");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("startsIn");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QVariant>("chosen");
+        const QVariant none;
+        const QVariant first("{3F1C7D20-5B8E-4A61-9C02-7E4D2A10B001}");
+        const QVariant second("{3F1C7D20-5B8E-4A61-9C02-7E4D2A10B002}");
+        const QVariant earlier("{3F1C7D20-5B8E-4A61-9C02-7E4D2A10B003}");
+        // The school picker opens with the keyboard in the filter (the city is then found in the
+        // tree, its first establishment standing in the list); the territory picker with the
+        // keyboard in the tree, on the region.
+        QTest::newRow("school: Enter at once chooses nothing") << "school" << none << "e"
+                                                               << "edFilter" << false << none;
+        QTest::newRow("school: the second Enter chooses the row it brought the keyboard to")
+            << "school" << none << "ee"
+            << "edFilter" << true << first;
+        QTest::newRow("school: a row moved to") << "school" << none << "ede"
+                                                << "edFilter" << true << second;
+        QTest::newRow("school: opened on an earlier choice") << "school" << earlier << "e"
+                                                             << "edFilter" << true << earlier;
+        QTest::newRow("territory: Enter at once chooses nothing") << "address" << none << "e"
+                                                                  << "tlKOATUU" << false << none;
+        QTest::newRow("territory: opened on an earlier choice")
+            << "address" << QVariant("0110300000") << "e"
+            << "tlKOATUU" << true << QVariant("0110300000");
+    }
+
+    void enterChoosesOnlyAnAimedRow()
+    {
+        QFETCH(QString, picker);
+        QFETCH(QVariant, openedOn);
+        QFETCH(QString, keys);
+        QFETCH(QString, startsIn);
+        QFETCH(bool, closes);
+        QFETCH(QVariant, chosen);
+        PickerFixture f;
+        QString started;
+        bool open = true;
+        const auto press = [&](PickerForm &form) {
+            QApplication::setActiveWindow(&form);
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            started = QApplication::focusWidget()->objectName();
+            // The establishments are listed for a unit: the city is found in the tree first.
+            if (auto *school = qobject_cast<TfrmSchool *>(&form); school && openedOn.isNull()) {
+                school->tlKOATUU->setFocus();
+                focusUnit(school->tlKOATUU, "м.Сімферополь");
+                school->grdSchools->edFilter->setFocus();
+            }
+            for (const QChar key : keys)
+                QTest::keyClick(QApplication::focusWidget(),
+                                key == 'd' ? Qt::Key_Down : Qt::Key_Return);
+            open = form.isVisible();
+        };
+        QVariant result;
+        if (picker == "school") {
+            f.whenShown<TfrmSchool>(press, [](TfrmSchool &form) {
+                return form.isVisible() ? form.btnCancel : nullptr;
+            });
+            result = TfrmSchool::GetSchool(f.dm, nullptr, openedOn, "01", false);
+        } else {
+            f.whenShown<TfrmAddress>(press, [](TfrmAddress &form) {
+                return form.isVisible() ? form.btnCancel : nullptr;
+            });
+            result = TfrmAddress::GetAddress(f.dm, nullptr, openedOn, "01");
+        }
+        QCOMPARE(started, startsIn);
+        QCOMPARE(!open, closes);
+        QCOMPARE(result.toString(), closes ? chosen.toString() : openedOn.toString());
+    }
+
     void tabGoesRoundThePicker_data()
     {
         QTest::addColumn<QString>("picker");

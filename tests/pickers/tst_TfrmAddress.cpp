@@ -197,8 +197,8 @@ private slots:
         PickerFixture f;
         f.whenShown<TfrmAddress>(
             [&](TfrmAddress &form) {
-                focusUnit(form.tlKOATUU, "м.Алушта");
                 form.tlKOATUU->setFocus();
+                focusUnit(form.tlKOATUU, "м.Алушта"); // aimed at, with the keyboard in the tree
                 if (key)
                     QTest::keyClick(form.tlKOATUU, Qt::Key(key));
                 else

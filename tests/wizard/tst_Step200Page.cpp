@@ -15,6 +15,7 @@
 #include "wizard/TfrmMain.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
@@ -390,6 +391,21 @@ private slots:
         PickerForm::seams() = {};
         QCOMPARE(p.page->focusWidget(), p.page->Step200btnGetSchool);
         QVERIFY(p.page->Step200btnGetSchool->isEnabled());
+    }
+
+    // Back from the picker on its button, a screen reader hears which establishment is chosen
+    // now: the button tells it with its name.
+    void theChosenEstablishmentIsHeardOnTheButton()
+    {
+        Page p;
+        p.answerAll(101);
+        QAccessibleInterface *button =
+            QAccessible::queryAccessibleInterface(p.page->Step200btnGetSchool);
+        QCOMPARE(button->text(QAccessible::Description), QString("<Не визначено>"));
+        p.chooseSchoolIn("м.Бахчисарай");
+        const QString heard = button->text(QAccessible::Description);
+        QVERIFY2(heard.startsWith("Бахчисарайська загальноосвітня школа"), qPrintable(heard));
+        QCOMPARE(heard, p.page->Step200mSchool->text().simplified());
     }
 
     void regionFeedsTheTerritorialFilterOnly()
