@@ -113,9 +113,19 @@ TfrmDoalog::TfrmDoalog(const QString &text, Kind kind, QWidget *owner)
     edEnter->setFont(tiny);
     edEnter->setStyleSheet(QStringLiteral("background-color: rgb(226, 226, 226); border: none;"));
     edEnter->setGeometry(225, 70 + growth, 34, 10);
-    // The box holds the focus when the dialog opens; a screen reader has read the text with the
-    // alert already, so the box is named by the dialog's kind, not the text a third time.
+    // The box holds the focus when the dialog opens, named by the dialog's kind. Not every screen
+    // reader reads an alert's labels as it appears: the box, which is read as the keyboard
+    // arrives, carries the message and how to answer it. While it has the keyboard a dotted
+    // frame round the text shows where the keyboard is (the box itself is hidden).
     edEnter->setAccessibleName(QString::fromUtf8(lookOf(kind).title));
+    edEnter->setAccessibleDescription(
+        text + QLatin1Char('\n')
+        + (kind == Confirmation
+               ? QStringLiteral("Щоб відповісти, натисніть Tab і оберіть «Так» або «Ні»; "
+                                "Esc — відповідь «Ні».")
+               : QStringLiteral("Щоб закрити повідомлення, натисніть Tab, потім Enter на "
+                                "кнопці «OK».")));
+    edEnter->installEventFilter(this);
 
     // The buttons sit on the bottom edge, so they move down as the text grows.
     bYes = makeButton(QStringLiteral("&Так"), QRect(138, 68 + growth, 81, 25), ResultYes);
@@ -160,6 +170,18 @@ void TfrmDoalog::paintEvent(QPaintEvent *)
     p.fillRect(rect(), kFill);
     p.setPen(QPen(m_kindColour, 2));
     p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    if (edEnter->hasFocus()) {
+        p.setPen(QPen(m_kindColour, 1, Qt::DotLine));
+        p.drawRect(lbCaption->geometry().adjusted(-4, -3, 3, 2));
+    }
+}
+
+bool TfrmDoalog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == edEnter
+        && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        update();
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmDoalog::keyPressEvent(QKeyEvent *event)

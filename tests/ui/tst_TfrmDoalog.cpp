@@ -1,6 +1,7 @@
 #include "ui/TfrmDoalog.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,8 +61,9 @@ private slots:
         QCOMPARE(dialog.focusWidget(), dialog.edEnter);
     }
 
-    // A screen reader announces the dialog as an alert under its kind and reads its text once:
-    // from the text's label, not again from a description or from the box with the focus.
+    // A screen reader announces the dialog as an alert under its kind with its text (one label
+    // holds it); the box with the focus, read as the keyboard arrives, carries the text too and
+    // says how to answer.
     void readAsAnAlert_data() { kindLooks_data(); }
 
     void readAsAnAlert()
@@ -78,9 +80,32 @@ private slots:
         for (int i = 0; i < accessible->childCount(); ++i)
             texts << accessible->child(i)->text(QAccessible::Name);
         QCOMPARE(texts.count(text), 1);
-        QCOMPARE(QAccessible::queryAccessibleInterface(dialog.edEnter)->text(QAccessible::Name),
-                 title);
+        QAccessibleInterface *holder = QAccessible::queryAccessibleInterface(dialog.edEnter);
+        QCOMPARE(holder->text(QAccessible::Name), title);
+        const QString heard = holder->text(QAccessible::Description);
+        QVERIFY2(heard.startsWith(text + "\n"), qPrintable(heard));
+        QVERIFY(heard.contains("Tab"));
+        QCOMPARE(heard.contains("Esc"), kind == TfrmDoalog::Confirmation);
         QCOMPARE(QAccessible::queryAccessibleInterface(dialog.im)->text(QAccessible::Name), title);
+    }
+
+    // The hidden box's focus shows as a frame round the text, gone once a button has it.
+    void theKeyboardInTheHiddenBoxShows()
+    {
+        TfrmDoalog dialog("Неправильно введена дата!", TfrmDoalog::Error);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(dialog.edEnter->hasFocus());
+        const QRect aroundText = dialog.lbCaption->geometry().adjusted(-6, -5, 5, 4);
+        const QImage inBox = dialog.grab(aroundText).toImage();
+        QTest::keyClick(dialog.edEnter, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog.bOk);
+        const QImage onButton = dialog.grab(aroundText).toImage();
+        QVERIFY(inBox != onButton);
+        // The frame is drawn round the text, not over it.
+        const QRect text(QPoint(6, 5), dialog.lbCaption->size() - QSize(2, 2));
+        QCOMPARE(inBox.copy(text), onButton.copy(text));
     }
 
     void secondLineGrowsTheDialog()
