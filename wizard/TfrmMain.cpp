@@ -137,12 +137,18 @@ void TfrmMain::buildButtonBar(QWidget *bar)
 {
     btnExit = makeButton(bar, "btnExit", "  Вихід ", "Перервати процес та закрити програму", 82);
     btnAbout = makeButton(bar, "btnAbout", "Про програму", "Інформація про програму", 82);
-    btnRewind = makeButton(bar, "btnRewind", "Повернутись", "", 110);
+    btnRewind = makeButton(bar, "btnRewind", "Повернутись", "Попередній крок (Alt+←)", 110);
     btnStart = makeButton(bar, "btnStart", "СТАРТ", "Почати роботу з програмою", 110);
-    btnForward = makeButton(bar, "btnForward", "Далі       ", "", 110);
+    btnForward = makeButton(bar, "btnForward", "Далі       ", "Наступний крок (Alt+→)", 110);
     btnFinish = makeButton(bar, "btnFinish", "ФІНІШ", "Закрити програму", 110);
     showPictureOnly(btnExit, QStringLiteral("\u2716"), QColor(190, 30, 30));
     showPictureOnly(btnAbout, QStringLiteral("?"), QColor(40, 100, 180));
+    // The keys a wizard's user expects for its steps, from wherever the keyboard is; a screen
+    // reader tells them with the buttons. Only the shown one of the buttons sharing a place
+    // answers its key.
+    btnRewind->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    for (QPushButton *button : {btnStart, btnForward})
+        button->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
     QFont bold = btnStart->font();
     bold.setBold(true);
     for (QPushButton *button : {btnRewind, btnStart, btnForward, btnFinish})

@@ -302,6 +302,35 @@ private slots:
         QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter);
     }
 
+    // Alt+→ and Alt+← step forward and back from wherever the keyboard is, as the buttons do
+    // (not past a step that is not answered), and a screen reader tells the keys with them.
+    void altArrowsStepForwardAndBack()
+    {
+        Wizard w;
+        QVERIFY(QTest::qWaitForWindowActive(w.frm.get()));
+        // A key presses its button as a click would, shown pressed for a moment first.
+        const auto press = [&](Qt::Key arrow) {
+            QTest::keyClick(QApplication::focusWidget(), arrow, Qt::AltModifier);
+            QTest::qWait(250);
+            return w.frm->activeTag();
+        };
+        QCOMPARE(press(Qt::Key_Right), 110); // СТАРТ
+        QCOMPARE(press(Qt::Key_Right), 115);
+        QCOMPARE(press(Qt::Key_Left), 110);
+        QCOMPARE(press(Qt::Key_Right), 115);
+        QCOMPARE(press(Qt::Key_Right), 115); // the regulations are not yet read
+        for (QPushButton *button : {w.frm->btnForward, w.frm->btnRewind}) {
+            QAccessibleActionInterface *actions =
+                QAccessible::queryAccessibleInterface(button)->actionInterface();
+            QVERIFY(actions);
+            const QStringList keys =
+                actions->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+            QCOMPARE(keys, QStringList{button->shortcut().toString(QKeySequence::NativeText)});
+            QVERIFY(button->toolTip().contains(button == w.frm->btnForward ? "Alt+→" : "Alt+←"));
+        }
+        QCOMPARE(w.frm->btnForward->text(), QString("Далі       ")); // the caption stays
+    }
+
     // Entering a step of text puts the keyboard in its text, where Enter leads on; on the
     // forward button Enter presses it.
     void enterLeadsOnFromTheTextAndTheButton()
