@@ -128,6 +128,15 @@ TfrmPreview::TfrmPreview(const ReportTemplate &report, TDM &dm, const PdfSaving:
     layout->addWidget(pvPage);
     // Every tool stays in sight; none folds away behind the toolbar's extension button.
     resize(qMax(width(), tbPreview->sizeHint().width()), height());
+    // Tab goes through the tools and on to the page; each tool is read with its name and, from
+    // its hint, its key.
+    for (QAction *action : tbPreview->actions())
+        if (QWidget *tool = tbPreview->widgetForAction(action); tool && !action->isSeparator()) {
+            tool->setFocusPolicy(Qt::TabFocus);
+            tool->setAccessibleDescription(action->toolTip());
+        }
+    setTabOrder(tbPreview->widgetForAction(actClose), pvPage);
+    pvPage->setFocus();
 }
 
 QAction *TfrmPreview::addTool(const QString &text, const QString &hint, const QKeySequence &keys,

@@ -10,6 +10,7 @@
 #include "tests/support/WriteRights.h"
 #include "ui/TfrmDoalog.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -163,6 +164,35 @@ private slots:
         QVERIFY(!tool->text().isEmpty());
         // Every tool has a picture, from the desktop's theme or the program's fallback.
         QVERIFY(!tool->icon().pixmap(24).isNull());
+    }
+
+    // Tab reaches every tool, which a screen reader reads with its name and its key, and Space
+    // uses the one that has the keyboard.
+    void tabGoesThroughTheTools()
+    {
+        const auto dm = preparedModule();
+        TfrmPreview form(reports().rptInstruction, *dm, {ErrorDlg, WarningDlg});
+        form.show();
+        QApplication::setActiveWindow(&form);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QStringList reached;
+        for (int press = 0; press < 7; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget *at = QApplication::focusWidget();
+            QAccessibleInterface *read = QAccessible::queryAccessibleInterface(at);
+            reached << read->text(QAccessible::Name) + " / " + read->text(QAccessible::Description);
+        }
+        QCOMPARE(reached.mid(0, 6),
+                 (QStringList{"Друк / Надрукувати документ (Ctrl+P)",
+                              "Збільшити / Збільшити масштаб (Ctrl++)",
+                              "Зменшити / Зменшити масштаб (Ctrl+-)",
+                              "Уся сторінка / Показати сторінку повністю (Ctrl+0)",
+                              "Зберегти у PDF / Зберегти документ у файл PDF (Ctrl+S)",
+                              "Закрити / Закрити перегляд (Esc)"}));
+        QCOMPARE(QApplication::focusWidget(), form.pvPage);
+        QTest::keyClick(form.pvPage, Qt::Key_Tab, Qt::ShiftModifier); // back to "Закрити"
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(!form.isVisible());
     }
 
     void zoomToolsChangeTheScaleAndFitReturns()
