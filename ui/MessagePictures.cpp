@@ -34,12 +34,16 @@ void drawBubble(QPainter &p, const QColor &fill, const QString &symbol)
 
 namespace MessagePictures {
 
-QPixmap picture(int kind)
+QPixmap picture(int kind, int size, qreal pixelRatio)
 {
-    QPixmap pixmap(kSize, kSize);
+    const int pixels = qRound(size * pixelRatio);
+    QPixmap pixmap(pixels, pixels);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    // The shapes are laid out on the design's 48-pixel square.
+    p.scale(qreal(pixels) / kSize, qreal(pixels) / kSize);
     switch (kind) {
     case 0: { // warning
         QPolygonF triangle;
@@ -65,6 +69,8 @@ QPixmap picture(int kind)
         drawBubble(p, QColor(0, 128, 0), QStringLiteral("?"));
         break;
     }
+    p.end();
+    pixmap.setDevicePixelRatio(pixelRatio);
     return pixmap;
 }
 

@@ -83,7 +83,7 @@ TfrmDoalog::TfrmDoalog(const QString &text, Kind kind, QWidget *owner)
 
     im = new QLabel(this);
     im->setGeometry(18, 16, 48, 48);
-    im->setPixmap(MessagePictures::picture(kind));
+    im->setPixmap(MessagePictures::picture(kind, 48, im->devicePixelRatioF()));
     im->setAccessibleName(QString::fromUtf8(lookOf(kind).title));
 
     lbTitle = new QLabel(QString::fromUtf8(lookOf(kind).title), this);

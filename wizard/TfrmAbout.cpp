@@ -70,8 +70,8 @@ TfrmAbout::TfrmAbout(TDM &dm, QWidget *owner)
     Shape2->setFixedWidth(68);
     imInfo = new QLabel(Shape2);
     imInfo->setFixedSize(32, 32);
-    imInfo->setPixmap(MessagePictures::picture(TfrmDoalog::Information)
-                          .scaled(32, 32, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    imInfo->setPixmap(
+        MessagePictures::picture(TfrmDoalog::Information, 32, imInfo->devicePixelRatioF()));
     imInfo->setCursor(Qt::PointingHandCursor);
     imInfo->installEventFilter(this);
     // What the mouse reaches by a double click the keyboard reaches by Tab and Enter.

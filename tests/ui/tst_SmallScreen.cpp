@@ -15,6 +15,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStyle>
@@ -191,6 +192,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         settle();
         QCOMPARE(unreachable(box).join("; "), QString());
+    }
+
+    // On a scaled screen the pictures are drawn for its pixels, not enlarged from the design's.
+    void thePicturesAreDrawnForTheScreensPixels()
+    {
+        TDM dm;
+        dm.openAllTables();
+        TfrmAbout box(dm);
+        TfrmDoalog dialog(QStringLiteral("Повідомлення"), TfrmDoalog::Information);
+        for (const QLabel *picture : {box.imInfo, dialog.im}) {
+            const qreal ratio = picture->devicePixelRatioF();
+            QCOMPARE(picture->pixmap().devicePixelRatio(), ratio);
+            QCOMPARE(picture->pixmap().width(), qRound(picture->width() * ratio));
+        }
     }
 
     void theMessageDialogFitsTheScreen()
