@@ -113,18 +113,17 @@ TfrmDoalog::TfrmDoalog(const QString &text, Kind kind, QWidget *owner)
     edEnter->setFont(tiny);
     edEnter->setStyleSheet(QStringLiteral("background-color: rgb(226, 226, 226); border: none;"));
     edEnter->setGeometry(225, 70 + growth, 34, 10);
-    // The box holds the focus when the dialog opens, named by the dialog's kind. Not every screen
-    // reader reads an alert's labels as it appears: the box, which is read as the keyboard
-    // arrives, carries the message and how to answer it. While it has the keyboard a dotted
-    // frame round the text shows where the keyboard is (the box itself is hidden).
+    // The box holds the focus when the dialog opens, named by the dialog's kind. A screen reader
+    // has read the text with the alert already; the box, read as the keyboard arrives, tells how
+    // to answer. While it has the keyboard a dotted frame round the text shows where the
+    // keyboard is (the box itself is hidden).
     edEnter->setAccessibleName(QString::fromUtf8(lookOf(kind).title));
     edEnter->setAccessibleDescription(
-        text + QLatin1Char('\n')
-        + (kind == Confirmation
-               ? QStringLiteral("Щоб відповісти, натисніть Tab і оберіть «Так» або «Ні»; "
-                                "Esc — відповідь «Ні».")
-               : QStringLiteral("Щоб закрити повідомлення, натисніть Tab, потім Enter на "
-                                "кнопці «OK».")));
+        kind == Confirmation
+            ? QStringLiteral("Щоб відповісти, натисніть Tab і оберіть «Так» або «Ні»; "
+                             "Esc — відповідь «Ні».")
+            : QStringLiteral("Щоб закрити повідомлення, натисніть Tab, потім Enter на "
+                             "кнопці «OK»."));
     edEnter->installEventFilter(this);
 
     // The buttons sit on the bottom edge, so they move down as the text grows.

@@ -11,18 +11,19 @@
 #include <memory>
 
 StepTextView::StepTextView(const MemTable &process, int stepTag, bool scrollable, QWidget *parent)
-    : QTextBrowser(parent)
+    : QTextEdit(parent)
     , m_process(process)
     , m_stepTag(stepTag)
     , m_scrollable(scrollable)
 {
-    setOpenLinks(false);
+    // A read-only text, which a screen reader reads as text (a text browser would be a label).
+    setReadOnly(true);
     // A frame of the page's colour that turns into a dotted line while the keyboard is in it.
     setStyleSheet(QStringLiteral(
-        "QTextBrowser { background: rgb(244, 248, 253); border: 1px solid rgb(244, 248, 253); }"
-        "QTextBrowser:focus { border: 1px dotted rgb(40, 80, 140); }"));
+        "QTextEdit { background: rgb(244, 248, 253); border: 1px solid rgb(244, 248, 253); }"
+        "QTextEdit:focus { border: 1px dotted rgb(40, 80, 140); }"));
     setAccessibleName(accessibleTitle());
-    Qt::TextInteractionFlags reading = Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByKeyboard;
+    Qt::TextInteractionFlags reading = Qt::TextSelectableByKeyboard;
     guardedConnect(document(), &QTextDocument::contentsChanged, this,
                    [this] { setAccessibleDescription(toPlainText()); });
     if (!scrollable) {
@@ -41,7 +42,7 @@ StepTextView::StepTextView(const MemTable &process, int stepTag, bool scrollable
                            updateGeometry();
                        });
     } else {
-        reading |= Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse;
+        reading |= Qt::TextSelectableByMouse;
     }
     setTextInteractionFlags(reading);
     reload();

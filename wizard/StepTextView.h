@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QTextBrowser>
+#include <QTextEdit>
 
 class MemTable;
 
@@ -12,7 +12,7 @@ class MemTable;
 // which the page around it says. Unless it is scrollable it is inert to the mouse, so a press
 // on it reaches the page underneath (and drags the window), and it asks its page's layout for
 // the height its whole text needs, so that the controls laid out below it never cover it.
-class StepTextView final : public QTextBrowser {
+class StepTextView final : public QTextEdit {
     Q_OBJECT
 
 public:

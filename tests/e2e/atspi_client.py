@@ -31,6 +31,15 @@ def name_of(acc):
         return ""
 
 
+def description_of(acc):
+    """What a screen reader reads of the object besides its name."""
+    try:
+        acc.clear_cache()
+        return acc.description or ""
+    except Exception:
+        return ""
+
+
 def label_of(acc):
     """The name a screen reader reads for a control: its label's, where a label says it labels
     the control (Qt names a drop-down list by its value and points to its label this way), else

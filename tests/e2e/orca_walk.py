@@ -172,16 +172,19 @@ def tab_until(d, part, ident, limit=14, key="Tab"):
 
 def walk(d):
     d.launch()  # step 100: СТАРТ has the keyboard
-    d.expect(d.key("space", "110.enter"), says=["Вступ"])
-    # The keyboard starts in the step's text; Enter there leads on.
+    # The keyboard starts in the step's text, which is read whole after the step's title; Enter
+    # there leads on.
+    d.expect(d.key("space", "110.enter"), says=["Вступ", "Ця програма призначена"])
     d.expect(d.key("Return", "115.enter"), says=["Порядок проведення КАДО"])
     tab_until(d, "check box", "115.to-check")
     d.key("space", "115.check")
     tab_until(d, "Далі", "115.to-next")
     d.expect(d.key("space", "120.enter"), says=["Перелік необхідних документів"])
+    # What the candidate consents to is heard before the question.
     d.expect(d.key("Return", "130.enter"),
-             says=["Повідомлення про обробку персональних даних",
-                   "Чи надаєте згоду на обробку персональних даних?", "Так"])
+             says=["Повідомлення про обробку персональних даних", "Правовою підставою"])
+    d.expect(d.key("Tab", "130.to-answer"),
+             says=["Чи надаєте згоду на обробку персональних даних?", "Так"])
     d.key("space", "130.choose")
     tab_until(d, "Далі", "130.to-next")
     d.expect(d.key("space", "150.enter"),
@@ -206,9 +209,9 @@ def walk(d):
     # graduates and hands the keyboard to the establishment's button.
     tab_until(d, "Укажіть категорію", "200.to-category")
     d.expect(d.key("Return", "200.category-close"), says=["Вибрати: навчальний заклад"])
-    # The picker's tree tells the unit the keyboard is on, coming in (the region chosen above,
-    # opened) and moving down (its first town).
-    d.key("space", "picker.open")
+    # The picker opens with the keyboard in its filter. Its tree tells the unit the keyboard is
+    # on, coming in (the region chosen above, opened) and moving down (its first town).
+    d.expect(d.key("space", "picker.open"), says=["Пошук за назвою"])
     d.expect(tab_until(d, "tree", "picker.to-tree"), says=["Волинська область"])
     d.expect(d.key("Down", "picker.down"), says=["м.Луцьк"])
     # The filter field and the establishments are heard as the keyboard comes to them, and each
@@ -216,7 +219,9 @@ def walk(d):
     d.expect(d.key("Tab", "picker.to-filter"), says=["Пошук за назвою"])
     d.expect(d.key("Tab", "picker.to-list"), says=["Навчальний заклад"])
     d.expect(d.key("Down", "picker.list-down"), says=["Луцьк"])
-    d.key("Escape", "picker.close")
+    # Enter chooses the establishment the arrows stand on; back on the step, its button tells
+    # which one is chosen now.
+    d.expect(d.key("Return", "picker.choose"), says=["Вибрати: навчальний заклад", "Луцьк"])
     # Back on the step, a drop-down tells its value as the keyboard arrives on it.
     d.expect(d.key("shift+Tab", "200.back-to-category"),
              says=["Укажіть категорію", "Випускник загальноосвітнього навчального закладу"])

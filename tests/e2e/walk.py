@@ -272,10 +272,12 @@ class Walk:
         self.close_preview("control sheet")
         self.answer("Контрольно-інформаційний лист", "Так")
         self.on_step("Формування комплекту реєстраційних документів")
-        # An inert text, which Qt shows as a label with the whole text to read.
-        sheet = self.kado.find("label", "Формування комплекту реєстраційних документів",
-                               within=self.frame)
+        # The step's text, a read-only text that also tells a screen reader all it says.
+        sheet = self.kado.find("text", "Текст етапу", within=self.frame)
         body = sheet.queryText().getText(0, -1)
+        if bus.description_of(sheet).split() != body.split():
+            raise AssertionError("step 310's text is not read whole as it takes the keyboard:\n"
+                                 + bus.description_of(sheet) + "\n--\n" + body)
         number = re.search(r"\b\d{10}\b", body)
         if not number:
             raise AssertionError("step 310 names no registration number:\n" + body)

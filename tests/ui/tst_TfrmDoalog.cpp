@@ -61,9 +61,9 @@ private slots:
         QCOMPARE(dialog.focusWidget(), dialog.edEnter);
     }
 
-    // A screen reader announces the dialog as an alert under its kind with its text (one label
-    // holds it); the box with the focus, read as the keyboard arrives, carries the text too and
-    // says how to answer.
+    // A screen reader announces the dialog as an alert under its kind and reads its text once,
+    // from the text's label; the box with the focus, read as the keyboard arrives, says how to
+    // answer.
     void readAsAnAlert_data() { kindLooks_data(); }
 
     void readAsAnAlert()
@@ -83,7 +83,7 @@ private slots:
         QAccessibleInterface *holder = QAccessible::queryAccessibleInterface(dialog.edEnter);
         QCOMPARE(holder->text(QAccessible::Name), title);
         const QString heard = holder->text(QAccessible::Description);
-        QVERIFY2(heard.startsWith(text + "\n"), qPrintable(heard));
+        QVERIFY2(!heard.contains(text), qPrintable(heard));
         QVERIFY(heard.contains("Tab"));
         QCOMPARE(heard.contains("Esc"), kind == TfrmDoalog::Confirmation);
         QCOMPARE(QAccessible::queryAccessibleInterface(dialog.im)->text(QAccessible::Name), title);
