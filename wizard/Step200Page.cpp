@@ -197,6 +197,9 @@ void Step200Page::buildEditors()
                    &Step200Page::Step200lcbRegTypePropertiesInitPopup);
     guardedConnect(Step200edRegType, &LookupComboBox::popupClosed, this,
                    &Step200Page::Step200edRegTypePropertiesCloseUp);
+    // A row chosen in the list (Enter, a click, Tab) keeps the category the list opened on.
+    guardedConnect(Step200edRegType, &QComboBox::activated, this,
+                   [this] { m_categoryOfOpening = false; });
     Step200edRegType->installEventFilter(this);
 }
 
@@ -335,10 +338,26 @@ void Step200Page::Step200lcbRegTypePropertiesInitPopup()
         return;
     Step200edRegType->setKeyValue(RegType::SchoolGraduate);
     Step200lcbRegTypePropertiesEditValueChanged(RegType::SchoolGraduate);
+    m_categoryOfOpening = true;
+}
+
+void Step200Page::forgetCategoryOfOpening()
+{
+    // The list opened on the school graduates and was closed without a choice (Esc): the
+    // category is empty again, as it was before the list opened.
+    m_categoryOfOpening = false;
+    Step200edRegType->setKeyValue(QVariant());
+    store(Student::RegType, QVariant());
+    gbxEOInfo->setVisible(false);
+    Step200edSCIDPropertiesEditValueChanged(QVariant());
 }
 
 void Step200Page::Step200edRegTypePropertiesCloseUp()
 {
+    if (m_categoryOfOpening) {
+        forgetCategoryOfOpening();
+        return;
+    }
     if (Step200edRegType->keyValue() != QVariant(RegType::SchoolGraduate))
         return;
     MoveCursorToButton(Step200btnGetSchool);

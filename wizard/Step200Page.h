@@ -56,6 +56,7 @@ private:
     void Step200edRegTypeEnter();
     void Step200lcbRegTypePropertiesInitPopup();
     void Step200edRegTypePropertiesCloseUp();
+    void forgetCategoryOfOpening();
     void Step200lcbRegTypePropertiesEditValueChanged(const QVariant &category);
     void Step200btnGetSchoolClick();
     void Step200edSCIDPropertiesEditValueChanged(const QVariant &establishment);
@@ -64,4 +65,6 @@ private:
     void refuse(QLineEdit *editor, const QString &field, const QString &message);
 
     TDM &DM;
+    // The category was set by the list's opening, not yet chosen.
+    bool m_categoryOfOpening = false;
 };

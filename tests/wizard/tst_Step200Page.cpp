@@ -304,6 +304,34 @@ private slots:
             QCOMPARE(p.page->Step200mSchool->text(), QString("<Не визначено>"));
     }
 
+    // The list that opened by itself on the school graduates is closed by Esc with nothing
+    // chosen: the category is empty again and the keyboard stays in its box.
+    void escClosesTheCategoryListWithNothingChosen()
+    {
+        Page p;
+        LookupComboBox *list = p.page->Step200edRegType;
+        p.page->Step200edBullLang->setFocus();
+        QTest::keyClick(p.page->Step200edBullLang, Qt::Key_Tab);
+        QTRY_VERIFY(list->view()->isVisible());
+        QTest::keyClick(list->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!list->view()->isVisible());
+        QTest::qWait(20); // the closing is told after the list has gone
+        QVERIFY(list->keyValue().isNull());
+        QCOMPARE(list->currentIndex(), -1);
+        QVERIFY(p.record("RegType").isNull());
+        QVERIFY(!p.page->gbxEOInfo->isVisible());
+        QCOMPARE(QApplication::focusWidget(), list);
+        // Chosen by Enter, the same row stands.
+        list->showPopup();
+        QTRY_VERIFY(list->view()->isVisible());
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        QTRY_VERIFY(!list->view()->isVisible());
+        QTest::qWait(20);
+        QCOMPARE(list->keyValue(), QVariant(101));
+        QCOMPARE(p.record("RegType").toInt(), 101);
+        QVERIFY(p.page->gbxEOInfo->isVisible());
+    }
+
     void categoryListOpensOnEntryWithTheSchoolCategory()
     {
         Page p;
