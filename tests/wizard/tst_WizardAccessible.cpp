@@ -6,6 +6,7 @@
 #include "wizard/StepTextView.h"
 
 #include <QAccessibleTextInterface>
+#include <QStackedWidget>
 
 #include <QTest>
 
@@ -205,6 +206,23 @@ private slots:
             QVERIFY2(heard.contains(part), field);
         }
         QVERIFY(!heard.contains("@@"));
+    }
+
+    // Between the window and the step a screen reader meets no layer it would announce: the
+    // steps' stack is a filler that holds the shown step only.
+    void noLayerIsAnnouncedAroundTheStep_data() { addStepRows(); }
+
+    void noLayerIsAnnouncedAroundTheStep()
+    {
+        QFETCH(int, tag);
+        Wizard w;
+        bringTo(w, tag);
+        QAccessibleInterface *stack = QAccessible::queryAccessibleInterface(w.frm->pcSteps);
+        QCOMPARE(stack->role(), QAccessible::Client);
+        QCOMPARE(stack->childCount(), 1);
+        QCOMPARE(stack->child(0)->object(), w.frm->activePage());
+        QCOMPARE(stack->indexOfChild(stack->child(0)), 0);
+        QCOMPARE(stack->child(0)->parent()->object(), w.frm->pcSteps);
     }
 
     void everyControlTheKeyboardReachesHasAName_data() { addStepRows(); }
