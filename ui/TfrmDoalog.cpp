@@ -2,6 +2,7 @@
 
 #include "platform/TextScale.h"
 #include "platform/widgets/AccessibleRole.h"
+#include "platform/widgets/ScreenFit.h"
 #include "platform/widgets/WindowDragger.h"
 #include "ui/MessagePictures.h"
 
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -158,8 +158,7 @@ QPushButton *TfrmDoalog::makeButton(const QString &caption, QRect geometry, int 
 void TfrmDoalog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    ScreenFit::placeAround(this, ScreenFit::freeArea(this).center());
     edEnter->setFocus();
 }
 

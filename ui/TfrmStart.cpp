@@ -4,20 +4,19 @@
 #include "platform/ActionGuard.h"
 #include "platform/ToolkitTexts.h"
 #include "platform/widgets/KeyboardLayout.h"
+#include "platform/widgets/ScreenFit.h"
 #include "ui/TfrmDoalog.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
-#include <QScreen>
 #include <QVBoxLayout>
 
 bool TfrmStart::Appear(TDM &dm)
 {
     TfrmStart screen(dm);
-    if (const QScreen *primary = QGuiApplication::primaryScreen())
-        screen.move(primary->availableGeometry().center() - screen.rect().center());
+    ScreenFit::placeAround(&screen, ScreenFit::freeArea(&screen).center());
     return screen.exec() == QDialog::Accepted;
 }
 

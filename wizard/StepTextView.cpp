@@ -10,6 +10,13 @@
 
 #include <memory>
 
+namespace {
+
+// What a screen reader calls the text: the page around it says the step's title already.
+const QString kAccessibleTitle = QStringLiteral("Текст етапу");
+
+} // namespace
+
 StepTextView::StepTextView(const MemTable &process, int stepTag, bool scrollable, QWidget *parent)
     : QTextEdit(parent)
     , m_process(process)
@@ -22,7 +29,7 @@ StepTextView::StepTextView(const MemTable &process, int stepTag, bool scrollable
     setStyleSheet(QStringLiteral(
         "QTextEdit { background: rgb(244, 248, 253); border: 1px solid rgb(244, 248, 253); }"
         "QTextEdit:focus { border: 1px dotted rgb(40, 80, 140); }"));
-    setAccessibleName(accessibleTitle());
+    setAccessibleName(kAccessibleTitle);
     Qt::TextInteractionFlags reading = Qt::TextSelectableByKeyboard;
     guardedConnect(document(), &QTextDocument::contentsChanged, this,
                    [this] { setAccessibleDescription(toPlainText()); });
@@ -46,11 +53,6 @@ StepTextView::StepTextView(const MemTable &process, int stepTag, bool scrollable
     }
     setTextInteractionFlags(reading);
     reload();
-}
-
-QString StepTextView::accessibleTitle()
-{
-    return QStringLiteral("Текст етапу");
 }
 
 void StepTextView::reload()

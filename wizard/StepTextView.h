@@ -24,9 +24,6 @@ public:
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
 
-    // What a screen reader calls the text: the page around it says the step's title already.
-    static QString accessibleTitle();
-
 private:
     const MemTable &m_process;
     const int m_stepTag;

@@ -5,6 +5,7 @@
 #include "platform/ActionGuard.h"
 #include "platform/LinkOpener.h"
 #include "platform/TextScale.h"
+#include "platform/widgets/ScreenFit.h"
 #include "platform/widgets/WindowDragger.h"
 #include "ui/MessagePictures.h"
 #include "ui/TfrmDoalog.h"
@@ -272,6 +273,6 @@ void TfrmAbout::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (const QWidget *owner = parentWidget())
-        move(owner->window()->geometry().center() - rect().center());
+        ScreenFit::placeAround(this, owner->window()->geometry().center());
     cxButton1->setFocus();
 }

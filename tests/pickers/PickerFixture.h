@@ -5,6 +5,9 @@
 
 #include "data/TDM.h"
 #include "pickers/PickerForm.h"
+#include "pickers/TfrmAddress.h"
+#include "pickers/TfrmSchool.h"
+#include "pickers/UnitTree.h"
 #include "tests/support/TypeText.h"
 #include "waitwindow/WaitWindowBackend.h"
 
@@ -82,6 +85,21 @@ struct PickerFixture {
                 QTest::mouseClick(button, Qt::LeftButton);
             return form.result();
         };
+    }
+
+    // Opens the school or the territory picker on the first region with nothing chosen yet;
+    // `look` sees the form and its tree, then the form is cancelled.
+    void lookAtPicker(bool school, const std::function<void(PickerForm &, UnitTree *)> &look)
+    {
+        if (school) {
+            whenShown<TfrmSchool>([look](TfrmSchool &form) { look(form, form.tlKOATUU); },
+                                  [](TfrmSchool &form) { return form.btnCancel; });
+            TfrmSchool::GetSchool(dm, nullptr, QVariant(), "01", false);
+        } else {
+            whenShown<TfrmAddress>([look](TfrmAddress &form) { look(form, form.tlKOATUU); },
+                                   [](TfrmAddress &form) { return form.btnCancel; });
+            TfrmAddress::GetAddress(dm, nullptr, QVariant(), "01");
+        }
     }
 
     int waitWindowsCreated() const

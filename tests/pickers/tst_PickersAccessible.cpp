@@ -230,15 +230,7 @@ private slots:
             visited = AccessibleProbe::tabChain(&form);
             unnamed = AccessibleProbe::unnamedControls(&form);
         };
-        if (picker == "address") {
-            f.whenShown<TfrmAddress>([&](TfrmAddress &form) { look(form, form.tlKOATUU); },
-                                     [](TfrmAddress &form) { return form.btnCancel; });
-            TfrmAddress::GetAddress(f.dm, nullptr, QVariant(), "01");
-        } else {
-            f.whenShown<TfrmSchool>([&](TfrmSchool &form) { look(form, form.tlKOATUU); },
-                                    [](TfrmSchool &form) { return form.btnCancel; });
-            TfrmSchool::GetSchool(f.dm, nullptr, QVariant(), "01", false);
-        }
+        f.lookAtPicker(picker == "school", look);
         QCOMPARE(AccessibleProbe::fromFirst(visited, chain.first()).join(" | "), chain.join(" | "));
         QCOMPARE(unnamed.join(", "), QString());
     }

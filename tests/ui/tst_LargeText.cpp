@@ -153,15 +153,7 @@ private slots:
             cutNames = cutRows(tree);
             frameClosed = bottomLineShown(form, tree);
         };
-        if (school) {
-            f.whenShown<TfrmSchool>([&](TfrmSchool &form) { look(form, form.tlKOATUU); },
-                                    [](TfrmSchool &form) { return form.btnCancel; });
-            TfrmSchool::GetSchool(f.dm, nullptr, QVariant(), "01", false);
-        } else {
-            f.whenShown<TfrmAddress>([&](TfrmAddress &form) { look(form, form.tlKOATUU); },
-                                     [](TfrmAddress &form) { return form.btnCancel; });
-            TfrmAddress::GetAddress(f.dm, nullptr, QVariant(), "01");
-        }
+        f.lookAtPicker(school, look);
         QCOMPARE(problems.join("; "), QString());
         QCOMPARE(cutNames.join("; "), QString());
         QVERIFY2(frameClosed, "the tree's frame has no bottom line");

@@ -80,6 +80,15 @@ class tst_SmallScreen : public QObject {
         QCoreApplication::processEvents();
     }
 
+    // A window shown on its own: nothing of it out of reach.
+    static void expectReachable(QWidget &window)
+    {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        settle();
+        QCOMPARE(unreachable(window).join("; "), QString());
+    }
+
 private slots:
     void initTestCase() { installFontSubstitutes(); }
 
@@ -166,19 +175,11 @@ private slots:
         QFETCH(bool, school);
         PickerFixture f;
         QStringList problems;
-        const auto look = [&](PickerForm &form) {
+        f.lookAtPicker(school, [&](PickerForm &form, UnitTree *) {
             QVERIFY(QTest::qWaitForWindowExposed(&form));
             settle();
             problems = unreachable(form);
-        };
-        const auto cancel = [](auto &form) { return form.btnCancel; };
-        if (school) {
-            f.whenShown<TfrmSchool>(look, cancel);
-            TfrmSchool::GetSchool(f.dm, nullptr, QVariant(), "01", false);
-        } else {
-            f.whenShown<TfrmAddress>(look, cancel);
-            TfrmAddress::GetAddress(f.dm, nullptr, QVariant(), "01");
-        }
+        });
         QCOMPARE(problems.join("; "), QString());
     }
 
@@ -188,10 +189,7 @@ private slots:
         dm.openAllTables();
         fillRecord(dm, {{"TerPlace", "0500000000"}});
         TfrmAbout box(dm);
-        box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
-        settle();
-        QCOMPARE(unreachable(box).join("; "), QString());
+        expectReachable(box);
     }
 
     // On a scaled screen the pictures are drawn for its pixels, not enlarged from the design's.
@@ -214,10 +212,7 @@ private slots:
                                          "не вдасться, але їх можна зберегти у PDF.\n"
                                          "Продовжувати, незважаючи на це?"),
                           TfrmDoalog::Confirmation);
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        settle();
-        QCOMPARE(unreachable(dialog).join("; "), QString());
+        expectReachable(dialog);
     }
 
     void thePreviewFitsTheScreen()
@@ -225,10 +220,7 @@ private slots:
         TDM dm;
         dm.openAllTables();
         TfrmPreview preview(reports().rptInstruction, dm, {ErrorDlg, WarningDlg});
-        preview.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&preview));
-        settle();
-        QCOMPARE(unreachable(preview).join("; "), QString());
+        expectReachable(preview);
     }
 };
 
