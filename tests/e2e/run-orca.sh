@@ -60,7 +60,7 @@ if [ -z "${KADO_ORCA_SESSION:-}" ]; then
     }
     trap cleanup EXIT
 
-    source "$here/private-display.sh"
+    source "$here/../support/private-display.sh"
     start_private_display "$work" "$out/xvfb.log" || fail 4 "Xvfb did not start (see $out/xvfb.log)"
     # A window manager gives the windows the keyboard as a desktop does.
     openbox --sm-disable >"$out/openbox.log" 2>&1 &

@@ -75,7 +75,7 @@ if [ -z "${KADO_WALK_SESSION:-}" ]; then
     trap 'exit 143' TERM
     trap 'exit 130' INT
 
-    source "$here/private-display.sh"
+    source "$here/../support/private-display.sh"
     start_private_display "$work" "$out/xvfb.log" "${width}x${height}" ||
         fail "Xvfb gave no display number within 10 s; see $out/xvfb.log"
     unset QT_IM_MODULE

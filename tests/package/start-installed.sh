@@ -39,5 +39,5 @@ grep -q "не картки: 1" "$work/blank.err" || {
     echo "FAIL: kado-intake did not count the blank page: $(cat "$work/blank.err")"
     exit 1
 }
-run xvfb-run -a -s "-screen 0 1024x768x24" \
+run "$here/../support/on-private-display.sh" 1024x768 \
     "$here/main-window.sh" "$work/root/usr/bin/kado"
