@@ -7,12 +7,14 @@
 #include "platform/FreedMemory.h"
 #include "platform/PrintService.h"
 #include "platform/ToolkitSettingsAside.h"
+#include "platform/widgets/ComboValueAccessible.h"
 #include "platform/widgets/WaitCursor.h"
 #include "preview/PageView.h"
 #include "preview/PdfSaving.h"
 #include "preview/ReportPrinting.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QPrintDialog>
 #include <QScreen>
@@ -171,6 +173,10 @@ void TfrmPreview::PrintClick()
         const ToolkitSettingsAside aside;
         QPrintDialog dialog(&printer, this);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        // The dialog opens on its list of printers; a screen reader is to hear which printer
+        // it stands on, not only the list's caption.
+        if (auto *printers = dialog.findChild<QComboBox *>(QStringLiteral("printers")))
+            ComboValueAccessible::attach(printers);
         chosen = dialog.exec() == QDialog::Accepted;
     }
     if (!chosen)

@@ -42,9 +42,14 @@ const QDate kEarliestBirthDay(1900, 1, 1);
 constexpr qreal kSmallPoints = 8.25;
 constexpr int kEditorWidth = 250;
 
-QLabel *makeNote(const QString &text, QWidget *parent)
+// A note under a field describes it: a screen reader reads it after the field's caption as the
+// keyboard arrives, and, tied to the field, not again with every panel around it, as a label
+// tied to nothing is read.
+QLabel *makeNote(const QString &text, QWidget *field, QWidget *parent)
 {
     auto *note = new QLabel(text, parent);
+    note->setBuddy(field);
+    field->setAccessibleDescription(text);
     note->setWordWrap(true);
     note->setStyleSheet(
         QStringLiteral("color: rgb(110, 110, 110); font-size: %1pt;").arg(kSmallPoints));
@@ -145,8 +150,8 @@ void Step200Page::buildEditors()
         grid->addWidget(editor, row, 1, Qt::AlignVCenter);
         ++row;
     };
-    const auto addNote = [&](const QString &text) {
-        grid->addWidget(makeNote(text, this), row++, 0, 1, 2);
+    const auto addNote = [&](QWidget *field, const QString &text) {
+        grid->addWidget(makeNote(text, field, this), row++, 0, 1, 2);
     };
     addRow(Step200lbRegName, Step200edRegion);
     addRow(makeFieldLabel(QStringLiteral("Зазначте дату Вашого народження (у форматі дд.мм.рррр):"),
@@ -160,7 +165,7 @@ void Step200Page::buildEditors()
     addRow(makeFieldLabel(QStringLiteral("Уведіть номер контактного телефону:"), Step200edPhones,
                           this),
            Step200edPhones);
-    addNote(QStringLiteral(
+    addNote(Step200edPhones, QStringLiteral(
         "Номер слід уводити з кодом оператора/кодом території. Якщо введено кілька номерів, то "
         "ставте між ними крапку з комою «;».  Пам’ятайте! У разі ненадання номера контактного "
         "телефону ми не зможемо оперативно зв’язатися з Вами!"));
@@ -168,7 +173,7 @@ void Step200Page::buildEditors()
                                          "інформаційний бюлетень:"),
                           Step200edBullLang, this),
            Step200edBullLang);
-    addNote(QStringLiteral(
+    addNote(Step200edBullLang, QStringLiteral(
         "Інформаційний бюлетень українською мовою надійде Вам поштою, а його переклад обраною "
         "мовою після реєстрації буде розміщено на Вашій інформаційній сторінці на веб-сайті "
         "КАДО."));

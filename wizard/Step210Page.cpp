@@ -139,8 +139,7 @@ void Step210Page::showCandidateAddress()
     const QSignalBlocker quiet(this);
     const MemTable &record = DM.mdStudent;
     const auto value = [&record](const QString &field) { return record.value(field); };
-    const QString address = placeAddress(value(Student::TerPlace));
-    Step210mTerAddress->setText(address.isEmpty() ? kNoPlace : address);
+    showPlace(placeAddress(value(Student::TerPlace)));
     Step210edPostIndex->setText(value(Student::PostIndex).toString());
     Step210edStreetType->setKeyValue(value(Student::StreetType));
     Step210edStreetName->setText(value(Student::StreetName).toString());
@@ -167,15 +166,28 @@ void Step210Page::Step210btnGetAddressClick()
 void Step210Page::Step210edTerPlacePropertiesEditValueChanged(const QVariant &place)
 {
     if (place.isNull()) {
-        Step210mTerAddress->setText(kNoPlace);
+        showPlace(QString());
         store(Student::TerPlace, QVariant());
         Step210btnGetAddress->setFocus();
     } else {
-        Step210mTerAddress->setText(placeAddress(place));
+        showPlace(placeAddress(place));
         store(Student::TerPlace, place);
         Step210edPostIndex->setFocus();
     }
     emit answerChanged();
+}
+
+void Step210Page::showPlace(const QString &address)
+{
+    Step210mTerAddress->setText(address.isEmpty() ? kNoPlace : address);
+    // A new place sends the keyboard on to the postal code: a screen reader hears the place
+    // there, before the code's hint, and back on the button. Tied to the postal code, the place
+    // is not read again by every panel around it, as a label tied to nothing is.
+    const bool chosen = !address.isEmpty();
+    Step210mTerAddress->setBuddy(chosen ? Step210edPostIndex : nullptr);
+    Step210edPostIndex->setAccessibleDescription(
+        chosen ? address + QStringLiteral(". ") + Step210edPostIndex->toolTip() : QString());
+    Step210btnGetAddress->setAccessibleDescription(Step210mTerAddress->text());
 }
 
 QString Step210Page::placeAddress(const QVariant &place) const

@@ -68,6 +68,7 @@ private:
     void Step210btnGetAddressClick();
     void Step210edTerPlacePropertiesEditValueChanged(const QVariant &place);
     QString placeAddress(const QVariant &place) const;
+    void showPlace(const QString &address);
     void Step210edPostIndexPropertiesValidate();
     void Step210edStreetTypePropertiesEditValueChanged();
     void Step210rbtHaveConclusionClick();

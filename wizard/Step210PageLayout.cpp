@@ -66,13 +66,6 @@ void Step210Page::buildAddress()
         QStringLiteral("Поштова адреса, на яку буде надіслано сертифікат і запрошення-перепустку "
                        "(за цією адресою Вас буде закріплено за пунктом тестування)"));
 
-    Step210mTerAddress = new QLabel(kNoPlace, Step210gbxAddress);
-    Step210mTerAddress->setObjectName(QStringLiteral("Step210mTerAddress"));
-    Step210mTerAddress->setWordWrap(true);
-    Step210mTerAddress->setFrameShape(QFrame::StyledPanel);
-    QFont bold = Step210mTerAddress->font();
-    bold.setBold(true);
-    Step210mTerAddress->setFont(bold);
     Step210btnGetAddress = new QPushButton(QStringLiteral("Вибрати"), Step210gbxAddress);
     (new ClickOnce(this))->guard(Step210btnGetAddress);
     Step210btnGetAddress->setObjectName(QStringLiteral("Step210btnGetAddress"));
@@ -83,7 +76,6 @@ void Step210Page::buildAddress()
     grid->addWidget(makeFieldLabel(QStringLiteral("Назва адміністративно-територіальної одиниці:"),
                                    Step210btnGetAddress, Step210gbxAddress),
                     0, 0, 1, 4);
-    grid->addWidget(Step210mTerAddress, 1, 0, 1, 3);
     grid->addWidget(Step210btnGetAddress, 1, 3);
 
     Step210edPostIndex = makeEditor("Step210edPostIndex",
@@ -120,6 +112,16 @@ void Step210Page::buildAddress()
                         columns[i]);
         grid->addWidget(fields[i].second, row + 1, columns[i], 1, i == 2 ? 2 : 1);
     }
+    // Made after the postal code's caption: tied to the postal code once a place is chosen, it
+    // is read after that caption.
+    Step210mTerAddress = new QLabel(kNoPlace, Step210gbxAddress);
+    Step210mTerAddress->setObjectName(QStringLiteral("Step210mTerAddress"));
+    Step210mTerAddress->setWordWrap(true);
+    Step210mTerAddress->setFrameShape(QFrame::StyledPanel);
+    QFont bold = Step210mTerAddress->font();
+    bold.setBold(true);
+    Step210mTerAddress->setFont(bold);
+    grid->addWidget(Step210mTerAddress, 1, 0, 1, 3);
 
     guardedConnect(Step210btnGetAddress, &QPushButton::clicked, this,
                    &Step210Page::Step210btnGetAddressClick);

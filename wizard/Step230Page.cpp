@@ -99,10 +99,8 @@ Step230Page::Step230Page(TDM &dm, QWidget *parent)
         row.list = new LookupComboBox(languages, Langs::LangID, Langs::LangName, this);
         row.list->setObjectName(QStringLiteral("Step230lcb") + twoDigits(subject.subjId));
         row.list->setProperty("tag", subject.subjId);
-        // The row has no label of its own. On Linux Qt reads a drop-down list's name as its
-        // value, so the description tells what the list is for.
+        // The row has no label of its own: the list's name says whose language it is.
         row.list->setAccessibleName(row.box->text() + QStringLiteral(": мова складання тесту"));
-        row.list->setAccessibleDescription(row.list->accessibleName());
         row.list->setVisible(subject.languages != Subject::None);
         row.list->setEnabled(false);
         table->addLayout(indentedRow(row.box, kSubjectIndent, RowWidth::Whole), line, 0);

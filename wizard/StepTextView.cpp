@@ -5,7 +5,9 @@
 #include "platform/MemTable.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QtMath>
 
 #include <memory>
@@ -32,7 +34,10 @@ StepTextView::StepTextView(const MemTable &process, int stepTag, bool scrollable
     setAccessibleName(kAccessibleTitle);
     Qt::TextInteractionFlags reading = Qt::TextSelectableByKeyboard;
     guardedConnect(document(), &QTextDocument::contentsChanged, this,
-                   [this] { setAccessibleDescription(toPlainText()); });
+                   &StepTextView::describeTheRest);
+    // Where the first line ends moves with the width the text is laid out at.
+    guardedConnect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+                   this, &StepTextView::describeTheRest);
     if (!scrollable) {
         setFocusPolicy(Qt::TabFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -62,6 +67,17 @@ void StepTextView::reload()
     };
     setHtml(QString::fromUtf8(field(Process::RTF).toByteArray()));
     document()->setDocumentMargin(10);
+}
+
+void StepTextView::describeTheRest()
+{
+    // A screen reader arriving in the text reads the line the caret stands on, the first, and
+    // then the description: the description is the rest, so that the whole is heard once.
+    const QTextBlock first = document()->firstBlock();
+    const QTextLayout *layout = first.layout();
+    const int firstLineEnd = layout && layout->lineCount() > 0 ? layout->lineAt(0).textLength()
+                                                               : first.length() - 1;
+    setAccessibleDescription(toPlainText().mid(firstLineEnd).trimmed());
 }
 
 bool StepTextView::hasHeightForWidth() const

@@ -8,8 +8,8 @@ class MemTable;
 // The text is there from the start, so entering the step changes nothing in it. It is a
 // document the keyboard reads: Tab reaches it, the arrows move a caret through it (so a screen
 // reader's reading commands work), its focus shows, and a screen reader reads the whole text
-// once as the keyboard arrives (the text is also its description), after the step's title,
-// which the page around it says. Unless it is scrollable it is inert to the mouse, so a press
+// once as the keyboard arrives (the caret's first line, then the rest of the text, which is
+// its description), after the step's title, which the page around it says. Unless it is scrollable it is inert to the mouse, so a press
 // on it reaches the page underneath (and drags the window), and it asks its page's layout for
 // the height its whole text needs, so that the controls laid out below it never cover it.
 class StepTextView final : public QTextEdit {
@@ -25,6 +25,8 @@ public:
     int heightForWidth(int width) const override;
 
 private:
+    void describeTheRest();
+
     const MemTable &m_process;
     const int m_stepTag;
     const bool m_scrollable;

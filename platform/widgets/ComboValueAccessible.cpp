@@ -33,7 +33,11 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        // As Qt has it on Linux: the name is the value; the label is related to the list.
+        // A list that names itself (it has no label beside it) is read by that name, or a
+        // screen reader would read the value twice, as the name and as the value.
+        if (kind == QAccessible::Name && !widget()->accessibleName().isEmpty())
+            return widget()->accessibleName();
+        // Otherwise as Qt has it on Linux: the name is the value; the label is related to it.
         if ((kind == QAccessible::Name || kind == QAccessible::Value) && !value().isEmpty())
             return value();
         return QAccessibleWidget::text(kind);

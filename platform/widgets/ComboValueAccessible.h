@@ -4,7 +4,8 @@
 // names a drop-down by its value, but a screen reader reads the name of its label instead and
 // looks for the value among the selected rows of the list inside (which Qt does not offer) or in
 // the drop-down's text: so a drop-down of ours also offers its shown value as read-only text.
-// Everything else (role, name, states, the list inside, the actions) is as Qt has it.
+// A drop-down with no label beside it is named by its accessible name. Everything else (role,
+// states, the list inside, the actions) is as Qt has it.
 class QComboBox;
 
 namespace ComboValueAccessible {

@@ -57,10 +57,18 @@ int LookupComboBox::rowOf(const QVariant &key) const
 void LookupComboBox::selectShownRow(int row)
 {
     QItemSelectionModel *selection = view()->selectionModel();
-    if (row < 0)
+    if (row < 0) {
         selection->clear();
+        return;
+    }
+    // The list's current row is announced as taking the keyboard, wherever the keyboard is: a
+    // list given its value by another control (a subject ticked gives its language list one)
+    // is only marked, or a screen reader would leave the control the keyboard is on.
+    const QModelIndex shown = m_rows->index(row, 0);
+    if (hasFocus())
+        selection->setCurrentIndex(shown, QItemSelectionModel::ClearAndSelect);
     else
-        selection->setCurrentIndex(m_rows->index(row, 0), QItemSelectionModel::ClearAndSelect);
+        selection->select(shown, QItemSelectionModel::ClearAndSelect);
 }
 
 void LookupComboBox::setClearable(bool clearable)

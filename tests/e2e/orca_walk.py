@@ -1,10 +1,11 @@
 #!/usr/bin/python3
-"""Steps 100 to 200 by the keyboard under the real screen reader, as a blind candidate goes:
+"""Steps 100 to 900 by the keyboard under the real screen reader, as a blind candidate goes:
 each key pressed as on a keyboard (xdotool), and what Orca says after it taken from its speech
 log (orca_launch.py). Each step must be announced by its title, each yes/no pair by its
-question, a drop-down's row as the arrows move it, an open list by its rows (not rows times
-fields) with a row's name, an error once, and the unit a picker's tree stands on. Runs inside run-orca.sh's private session;
-writes OUT/steps.txt."""
+question, a step's text read whole once, a drop-down's row as the arrows move it, an open list
+by its rows (not rows times fields) with a row's name, an error once, the unit a picker's tree
+stands on and what a picker chose, the previews' tools and their questions. Runs inside
+run-orca.sh's private session; writes OUT/steps.txt."""
 
 import argparse
 import os
@@ -118,9 +119,9 @@ class Driver:
         for line in said:
             print("        " + line, flush=True)
 
-    def expect(self, said, says=(), once=()):
-        """Every part of `says` (or one of a tuple of parts) is in some line said, and each part
-        of `once` in exactly one."""
+    def expect(self, said, says=(), once=(), never=()):
+        """Every part of `says` (or one of a tuple of parts) is in some line said, each part of
+        `once` in exactly one, and no part of `never` in any."""
         ident = self.steps[-1][0]
         for part in says:
             if not any(p in line for line in said for p in (part if isinstance(part, tuple) else (part,))):
@@ -130,6 +131,9 @@ class Driver:
             if times != 1:
                 self.failures.append("%s: Orca said %r %d times; it said %r"
                                      % (ident, part, times, said))
+        for part in never:
+            if any(part in line for line in said):
+                self.failures.append("%s: Orca said %r; it said %r" % (ident, part, said))
 
     def save(self):
         with open(os.path.join(self.args.out, "steps.txt"), "w") as f:
@@ -191,8 +195,10 @@ def walk(d):
              says=["Установлення громадянства", "Чи є Ви громадянином України?", "Так"])
     d.key("space", "150.choose")
     tab_until(d, "Далі", "150.to-next")
+    # The notes under the fields are read with their fields, not on entering the step.
     d.expect(d.key("space", "200.enter"),
-             says=["Основні реєстраційні дані", "Укажіть назву регіону"])
+             says=["Основні реєстраційні дані", "Укажіть назву регіону"],
+             never=["Номер слід уводити"])
     # The closed region list tells each row the arrows show; opened, its 27 regions, each read
     # by its name.
     d.expect(d.key("Down", "200.region-down1"), says=["Автономна Республіка Крим"])
@@ -221,12 +227,117 @@ def walk(d):
     d.expect(d.key("Down", "picker.list-down"), says=["Луцьк"])
     # Enter chooses the establishment the arrows stand on; back on the step, its button tells
     # which one is chosen now.
-    d.expect(d.key("Return", "picker.choose"), says=["Вибрати: навчальний заклад", "Луцьк"])
+    d.expect(d.key("Return", "picker.choose"), says=["Вибрати: навчальний заклад", "Луцьк"],
+             never=["Номер слід уводити"])
     # Back on the step, a drop-down tells its value as the keyboard arrives on it.
     d.expect(d.key("shift+Tab", "200.back-to-category"),
              says=["Укажіть категорію", "Випускник загальноосвітнього навчального закладу"])
     d.expect(tab_until(d, "Укажіть назву регіону", "200.back-to-region", key="shift+Tab"),
              says=["Волинська область"])
+    main_data_rest(d)
+    address(d)
+    subjects(d)
+    print_set(d)
+
+
+def main_data_rest(d):
+    """Step 200's other answers, and on by Alt+Right."""
+    d.expect(d.key("Tab", "200.to-date"), says=["Зазначте дату Вашого народження"])
+    d.key("ctrl+a", "200.date-select")
+    d.type("05.03.1997", "200.type-date-again")
+    d.expect(d.key("Tab", "200.to-doc-type"), says=["Укажіть тип документа"])
+    d.expect(d.key("Down", "200.doc-type-down"), says=["паспорт"])
+    # The phone's note is read with it, not with the step on entering it.
+    d.expect(d.key("Tab", "200.to-phone"),
+             says=["Уведіть номер контактного телефону", "Номер слід уводити"])
+    d.type("0671234567", "200.type-phone")
+    d.expect(d.key("Tab", "200.to-language"),
+             says=["Здійсніть вибір мови", "Інформаційний бюлетень українською мовою"])
+    for i in range(6):
+        if any("перекладу не потребую" in line for line in d.key("Down", "200.language-down%d" % i)):
+            break
+    d.expect(d.key("alt+Right", "210.enter"), says=["Адресна та інша інформація"])
+
+
+def address(d):
+    """Step 210: the place by the territory picker, the address typed, no special conditions."""
+    tab_until(d, "Вибрати назву адміністративно-територіальної одиниці", "210.to-place")
+    # The territory picker opens in its tree, on the region's first unit; Enter chooses it, and
+    # the keyboard goes on to the postal code, which tells the place chosen, once.
+    d.expect(d.key("space", "territory.open"), says=["tree", "м.Луцьк"])
+    d.expect(d.key("Return", "territory.choose"), says=["Поштовий індекс"],
+             once=["м.Луцьк, Волинська область"])
+    d.type("43000", "210.type-post-index")
+    d.expect(d.key("Tab", "210.to-street-type"), says=["Тип вулиці"])
+    d.key("Down", "210.street-type-down")
+    d.expect(d.key("Tab", "210.to-street"), says=["Назва вулиці"])
+    d.type("Хрещатик", "210.type-street")
+    d.expect(d.key("Tab", "210.to-house"), says=["будинку"])
+    d.type("22", "210.type-house")
+    d.expect(d.key("Tab", "210.to-flat"), says=["квартири"])
+    d.type("7", "210.type-flat")
+    # Back in a filled field, its whole value is read.
+    d.key("shift+Tab", "210.back-to-house")
+    d.expect(d.key("shift+Tab", "210.back-to-street"), says=["Хрещатик"])
+    d.key("Tab", "210.again-to-house")
+    d.key("Tab", "210.again-to-flat")
+    d.expect(d.key("Tab", "210.to-conditions"), says=["Чи потребуєте створення особливих"])
+    d.key("space", "210.no-conditions")
+    d.expect(d.key("Tab", "210.to-translation"), says=["Зазначте, чи використовували"])
+    d.key("space", "210.no-translation")
+    d.expect(d.key("alt+Right", "220.enter"), says=["Застереження"])
+    d.expect(d.key("alt+Right", "230.enter"), says=["Вибір предметів"])
+
+
+def subjects(d):
+    """Step 230: four subjects ticked, each heard as ticked; the history's language list says
+    whose it is."""
+    # The step opens on the first subject's box.
+    for subject in ("Українська мова і література", "Історія України", "Математика"):
+        if subject != "Українська мова і література":
+            tab_until(d, subject, "230.to-" + subject)
+        # Ticked, the box is heard ticked: the language list given a value meanwhile is not
+        # announced as if the keyboard had gone to it.
+        d.expect(d.key("space", "230.tick-" + subject), says=["checked"], never=["combo box"])
+    # After the fourteen boxes, the language lists, each named by its subject and read with
+    # its language once.
+    d.expect(tab_until(d, "Історія України: мова складання тесту", "230.to-history-language"),
+             once=["українська"])
+    # The print button has the keyboard and carries the step's text.
+    d.expect(d.key("alt+Right", "300.enter"),
+             says=["Друк реєстраційних документів", "Друк документів push button",
+                   "Програма по черзі покаже для друку"])
+
+
+def print_set(d):
+    """Step 300: the three previews, each closed by Esc and confirmed; the card printed on the
+    queue; step 310 reads the registration number and the address; on to the finish."""
+    d.expect(d.key("space", "300.print"), says=["Інструкція dialog"])
+    # Tab goes through the preview's tools, each told with its key.
+    d.expect(d.key("Tab", "instruction.tab"), says=["Друк push button", "Ctrl+P"])
+    # Each preview closed by Esc asks whether its document was printed, and tells how to
+    # answer; Tab reaches "Так".
+    d.expect(d.key("Escape", "instruction.close"),
+             says=["Інструкція щодо заповнення заяви-реєстраційної картки роздрукована?",
+                   "Щоб відповісти, натисніть Tab"])
+    d.expect(d.key("Tab", "instruction.confirm-tab"), says=["Так push button"])
+    d.expect(d.key("space", "card.open"), says=["Картка dialog"])
+    # The print dialog opens on its printer list, which says the printer it stands on.
+    d.expect(d.key("ctrl+p", "card.print-dialog"), says=["Назва", "KadoPDF"])
+    d.expect(d.key("Return", "card.print"), says=["Картка dialog"])
+    d.expect(d.key("Escape", "card.close"), says=["Заява-реєстраційна картка роздрукована?"])
+    d.expect(d.key("Tab", "card.confirm-tab"), says=["Так push button"])
+    d.expect(d.key("space", "sheet.open"), says=["Опис dialog"])
+    d.expect(d.key("Escape", "sheet.close"), says=["Контрольно-інформаційний лист роздруковано?"])
+    d.expect(d.key("Tab", "sheet.confirm-tab"), says=["Так push button"])
+    # The sheet's text is read as the step opens: the card's number and where to post the set,
+    # its title (the caret's line) once.
+    d.expect(d.key("space", "310.enter"),
+             says=["номер картки:", "регіонального центру КАДО"],
+             once=["Формування комплекту реєстраційних документів."],
+             never=["Формування комплекту реєстраційних документів\\n"])
+    d.expect(d.key("alt+Right", "900.enter"), says=["ФІНІШ"],
+             once=["Роботу із програмою завершено"])
 
 
 def main():

@@ -274,10 +274,14 @@ class Walk:
         self.on_step("Формування комплекту реєстраційних документів")
         # The step's text, a read-only text that also tells a screen reader all it says.
         sheet = self.kado.find("text", "Текст етапу", within=self.frame)
-        body = sheet.queryText().getText(0, -1)
-        if bus.description_of(sheet).split() != body.split():
+        text = sheet.queryText()
+        body = text.getText(0, -1)
+        # A screen reader reads the caret's line (the first), then the description.
+        heard = text.getTextAtOffset(0, bus.pyatspi.TEXT_BOUNDARY_LINE_START)[0] + "\n" \
+            + bus.description_of(sheet)
+        if heard.split() != body.split():
             raise AssertionError("step 310's text is not read whole as it takes the keyboard:\n"
-                                 + bus.description_of(sheet) + "\n--\n" + body)
+                                 + heard + "\n--\n" + body)
         number = re.search(r"\b\d{10}\b", body)
         if not number:
             raise AssertionError("step 310 names no registration number:\n" + body)

@@ -12,8 +12,8 @@
 namespace AccessibleProbe {
 
 // What a screen reader reads as the control's name. On Linux Qt names a drop-down list by its
-// value and points to its label by a relation, which is what the reader then reads, or else
-// reads its description; a list with neither has no name, as its value is not one.
+// value and points to its label by a relation, which is what the reader then reads; a list
+// with no label is read by its name, which names nothing when it is the value.
 inline QString nameOf(QWidget *widget)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
@@ -22,8 +22,22 @@ inline QString nameOf(QWidget *widget)
     if (accessible->role() != QAccessible::ComboBox)
         return accessible->text(QAccessible::Name).trimmed();
     const auto labels = accessible->relations(QAccessible::Label);
-    return labels.isEmpty() ? accessible->text(QAccessible::Description).trimmed()
-                            : labels.first().first->text(QAccessible::Name).trimmed();
+    if (!labels.isEmpty())
+        return labels.first().first->text(QAccessible::Name).trimmed();
+    const QString name = accessible->text(QAccessible::Name).trimmed();
+    return name == accessible->text(QAccessible::Value).trimmed() ? QString() : name;
+}
+
+// The texts of the labels tied to the control, in order: a screen reader names the control by
+// the first, and reads none of them again with the panels around it (as it reads a label tied
+// to nothing).
+inline QStringList labelsOf(QWidget *widget)
+{
+    QStringList texts;
+    if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget))
+        for (const auto &[label, relation] : accessible->relations(QAccessible::Label))
+            texts << label->text(QAccessible::Name).simplified();
+    return texts;
 }
 
 // The widget's place in the window, by object names, for messages about unnamed controls.

@@ -6,6 +6,7 @@
 #include "pickers/UnitTree.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "tests/support/AccessibleProbe.h"
 #include "tests/support/ChooseRow.h"
 #include "tests/support/StepPageFixture.h"
 #include "tests/support/WizardFixture.h"
@@ -434,6 +435,39 @@ private slots:
         const QString heard = button->text(QAccessible::Description);
         QVERIFY2(heard.startsWith("Бахчисарайська загальноосвітня школа"), qPrintable(heard));
         QCOMPARE(heard, p.page->Step200mSchool->text().simplified());
+    }
+
+    // The grey notes under the phone and the bulletin's language belong to those fields: a
+    // screen reader reads each with its field, not all of them on entering the step and again
+    // each time the keyboard comes back from a dialog or a picker.
+    void theNotesAreReadWithTheirFields_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("phone") << "Step200edPhones" << "Уведіть номер контактного телефону:"
+                               << "Номер слід уводити з кодом оператора";
+        QTest::newRow("bulletin") << "Step200edBullLang"
+                                  << "Здійсніть вибір мови, якою необхідно перекласти "
+                                     "інформаційний бюлетень:"
+                                  << "Інформаційний бюлетень українською мовою надійде";
+    }
+
+    void theNotesAreReadWithTheirFields()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, label);
+        QFETCH(QString, note);
+        Page p;
+        QWidget *editor = p.page->findChild<QWidget *>(field);
+        // Read first is the caption, then the description; the note is tied to the field.
+        const QStringList labels = AccessibleProbe::labelsOf(editor);
+        QCOMPARE(labels.size(), 2);
+        QCOMPARE(labels.first(), label);
+        QVERIFY2(labels.last().startsWith(note), qPrintable(labels.last()));
+        const QString description =
+            QAccessible::queryAccessibleInterface(editor)->text(QAccessible::Description);
+        QVERIFY2(description.startsWith(note), qPrintable(description));
     }
 
     void regionFeedsTheTerritorialFilterOnly()

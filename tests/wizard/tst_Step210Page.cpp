@@ -3,6 +3,7 @@
 #include "pickers/UnitTree.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/LookupComboBox.h"
+#include "tests/support/AccessibleProbe.h"
 #include "tests/support/ChooseRow.h"
 #include "tests/support/StepPageFixture.h"
 #include "ui/TfrmDoalog.h"
@@ -345,6 +346,23 @@ private slots:
         QCOMPARE(p.page->focusWidget(),
                  toPostalCode ? static_cast<QWidget *>(p.page->Step210edPostIndex) : button);
         QVERIFY(button->isEnabled());
+        // The place is heard once: with the postal code, where the keyboard goes (read after
+        // its caption, and tied to it so that no panel around reads it again), and on the
+        // button coming back to it.
+        const QString place = p.page->Step210mTerAddress->text();
+        const QString hint = p.page->Step210edPostIndex->toolTip();
+        const auto description = [](QWidget *widget) {
+            return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+        };
+        const QStringList postalLabels = AccessibleProbe::labelsOf(p.page->Step210edPostIndex);
+        if (p.record("TerPlace").isNull()) {
+            QCOMPARE(postalLabels, QStringList{"Поштовий індекс"});
+            QCOMPARE(description(p.page->Step210edPostIndex), hint);
+        } else {
+            QCOMPARE(postalLabels, (QStringList{"Поштовий індекс", place}));
+            QCOMPARE(description(p.page->Step210edPostIndex), place + ". " + hint);
+            QCOMPARE(description(button), place);
+        }
     }
 };
 

@@ -537,9 +537,10 @@ private slots:
         auto *view = w.frm->activePage()->findChild<StepTextView *>();
         QVERIFY(view);
         QVERIFY(view->toPlainText().contains("Застереження"));
-        // The keyboard starts in the text, which a screen reader reads whole, and can scroll it.
+        // The keyboard starts in the text, which a screen reader reads whole (its heading, the
+        // caret's line, then the rest, which is its description), and can scroll it.
         QCOMPARE(QApplication::focusWidget(), view);
-        QCOMPARE(view->accessibleDescription(), view->toPlainText());
+        QVERIFY(view->accessibleDescription().startsWith("Перед вибором предметів"));
     }
 
     void placeOfResidenceIsChosenInThePicker()

@@ -56,6 +56,18 @@ QStringList groupsAround(QWidget *control)
     return names;
 }
 
+// What a screen reader says of a text as the keyboard arrives in it: the line the caret is on
+// (it arrives at the start), then the description.
+QString heardOnArrival(QWidget *text)
+{
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(text);
+    int start = 0;
+    int end = 0;
+    const QString line =
+        reader->textInterface()->textAtOffset(0, QAccessible::LineBoundary, &start, &end);
+    return line + QLatin1Char('\n') + reader->text(QAccessible::Description);
+}
+
 void addStepRows()
 {
     QTest::addColumn<int>("tag");
@@ -173,8 +185,9 @@ private slots:
         QVERIFY(reader->state().focusable);
         QVERIFY(reader->state().readOnly);
         QVERIFY(!text->toPlainText().trimmed().isEmpty());
-        QCOMPARE(reader->text(QAccessible::Description), text->toPlainText());
         QVERIFY(reader->textInterface());
+        // A screen reader reads the caret's line, then the description: the whole text, once.
+        QCOMPARE(heardOnArrival(text).simplified(), text->toPlainText().simplified());
         // Heard on entering: the focus is in the text, or on a control that carries it.
         QWidget *entered = QApplication::focusWidget();
         QVERIFY(entered == text || entered->accessibleDescription() == text->toPlainText());
@@ -196,7 +209,7 @@ private slots:
         bringTo(w, 310);
         auto *text = qobject_cast<StepTextView *>(QApplication::focusWidget());
         QVERIFY(text);
-        const QString heard = text->accessibleDescription();
+        const QString heard = heardOnArrival(text);
         const QString number = w.dm.mdStudent.value("RegNum").toString();
         QVERIFY(!number.isEmpty());
         QVERIFY2(heard.contains(number), qPrintable(heard));

@@ -118,6 +118,23 @@ private slots:
         QTest::keyClick(combo, Qt::Key_Up);
         QCOMPARE(text->text(0, text->characterCount()), shownAfterUp);
     }
+
+    // A screen reader says a drop-down's label (or, without one, its name), then its value. A
+    // list that has no label beside it names itself: its name must not be its value, which
+    // would be read twice with nothing of what the list is for.
+    void aListWithoutALabelIsReadByItsOwnName()
+    {
+        auto table = categories();
+        LookupComboBox combo(*table, "ID", "Name");
+        combo.setAccessibleName("Фізика: мова складання тесту");
+        combo.setKeyValue(109);
+        combo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&combo));
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(&combo);
+        QCOMPARE(box->text(QAccessible::Name), QString("Фізика: мова складання тесту"));
+        QCOMPARE(box->text(QAccessible::Value), QString("Інший"));
+        QVERIFY(box->relations(QAccessible::Label).isEmpty());
+    }
 };
 
 QTEST_MAIN(tst_LookupComboBox)
