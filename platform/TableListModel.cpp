@@ -11,7 +11,6 @@ TableListModel::TableListModel(MemTable &table, QObject *parent)
         endResetModel();
     });
     connect(&table, &MemTable::valueChanged, this, &TableListModel::onValueChanged);
-    connect(&table, &MemTable::currentChanged, this, &TableListModel::onCurrentChanged);
 }
 
 TableListModel::TableListModel(MemTable &table, const QString &shownField, QObject *parent)
@@ -89,10 +88,4 @@ void TableListModel::onValueChanged(int visibleRow, int field)
         const QModelIndex cell = index(visibleRow, 0);
         emit dataChanged(cell, cell);
     }
-}
-
-void TableListModel::onCurrentChanged()
-{
-    if (m_rows > 0)
-        emit dataChanged(index(0, 0), index(m_rows - 1, columnCount() - 1));
 }

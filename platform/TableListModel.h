@@ -7,8 +7,10 @@
 
 // A flat view of a table's visible rows, one column per field: the data source that lookup
 // lists, grids and the step list are bound to. It follows the table: a reset of the table resets
-// the model, an edited value repaints its cell, and a cursor move repaints the rows whose look
-// depends on being current.
+// the model and an edited value repaints its cell. A cursor move changes no data: a view whose
+// look depends on the current row follows the table's cursor itself (a change of every row
+// would make a filter over the model filter again, from inside its own filtering when the
+// filtering moves the cursor).
 class TableListModel final : public QAbstractTableModel {
     Q_OBJECT
 
@@ -39,7 +41,6 @@ public:
 
 private:
     void onValueChanged(int visibleRow, int field);
-    void onCurrentChanged();
     int fieldOf(int column) const { return m_shownField < 0 ? column : m_shownField; }
 
     QPointer<MemTable> m_table;

@@ -70,6 +70,9 @@ StepList::StepList(TableListModel &dsProcess, QWidget *parent)
     setObjectName(QStringLiteral("grdProcess"));
     setModel(&dsProcess);
     setItemDelegate(new StepListDelegate(dsProcess, *this));
+    // The step the wizard stands on is drawn apart: the rows are drawn again as it moves.
+    connect(&dsProcess.table(), &MemTable::currentChanged, viewport(),
+            qOverload<>(&QWidget::update));
     setEnabled(false);
     setShowGrid(false);
     setFrameShape(QFrame::NoFrame);

@@ -5,8 +5,10 @@
 #include "tests/pickers/PickerFixture.h"
 
 #include "platform/widgets/LookupComboBox.h"
+#include <QAccessible>
 #include <QLineEdit>
 #include <QListView>
+#include <QTest>
 
 // The pickers on the full embedded reference data, for the cases only the real classifier and
 // registry show.
@@ -27,6 +29,64 @@ class tst_PickersFullData : public QObject {
     Q_OBJECT
 
 private slots:
+    // However the filter row is filled, the list shows every establishment of the city with
+    // the text in its name, each row laid out for its own name (wrapped whole, no gaps): set
+    // at once, as voice control and automation tools set it through the accessibility
+    // interface, it once lost rows and kept the heights of rows that had gone.
+    void theFilterShowsEveryMatchHoweverItIsFilled_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("typed") << "typed";
+        QTest::newRow("set at once") << "set";
+        QTest::newRow("through accessibility") << "accessibility";
+    }
+
+    void theFilterShowsEveryMatchHoweverItIsFilled()
+    {
+        QFETCH(QString, how);
+        PickerFixture f;
+        f.whenShown<TfrmSchool>(
+            [&](TfrmSchool &form) {
+                focusUnit(form.tlKOATUU, "м.Київ");
+                QLineEdit *filter = form.grdSchools->edFilter;
+                QListView *list = form.grdSchools->viewSchools;
+                const QString text = "ліцей";
+                QStringList expected;
+                for (int row = 0; row < list->model()->rowCount(); ++row) {
+                    const QString name =
+                        list->model()->index(row, list->modelColumn()).data().toString();
+                    if (name.contains(text, Qt::CaseInsensitive))
+                        expected << name;
+                }
+                QVERIFY(expected.size() > 20);
+                filter->setFocus();
+                if (how == "typed") {
+                    typeText(filter, text);
+                } else if (how == "set") {
+                    filter->setText(text);
+                } else {
+                    QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(filter);
+                    edit->editableTextInterface()->replaceText(0, 0, text);
+                }
+                QStringList shown;
+                QList<int> heights;
+                for (int row = 0; row < list->model()->rowCount(); ++row) {
+                    const QModelIndex index = list->model()->index(row, list->modelColumn());
+                    shown << index.data().toString();
+                    heights << list->visualRect(index).height();
+                }
+                QCOMPARE(shown, expected);
+                // Laid out again from scratch, no row changes its height.
+                list->doItemsLayout();
+                for (int row = 0; row < heights.size(); ++row)
+                    QCOMPARE(
+                        list->visualRect(list->model()->index(row, list->modelColumn())).height(),
+                        heights[row]);
+            },
+            [](TfrmSchool &form) { return form.btnCancel; });
+        TfrmSchool::GetSchool(f.dm, nullptr, QVariant(), "80", false);
+    }
+
     void kharkivRegionOpensOnItsCity()
     {
         PickerFixture f;

@@ -2,7 +2,9 @@
 #include "platform/TableTreeModel.h"
 
 #include <QAbstractItemModelTester>
+#include <QItemSelectionModel>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QTest>
 
 namespace {
@@ -55,6 +57,33 @@ private slots:
         });
         t->setFiltered(true);
         QCOMPARE(model.rowCount(), 4);
+    }
+
+    // A list of establishments follows the table's cursor: filtering it moves the current row,
+    // which moves the cursor, from inside the filter's own removal of rows. The filter still
+    // keeps every row that matches, and the proxy's account of its rows stays whole.
+    void aFilterThatMovesTheCursorKeepsEveryMatch()
+    {
+        auto t = makeTerritories();
+        TableListModel rows(*t, "TerName");
+        QSortFilterProxyModel shown;
+        shown.setSourceModel(&rows);
+        shown.setFilterCaseSensitivity(Qt::CaseInsensitive);
+        QAbstractItemModelTester tester(&shown,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QItemSelectionModel current(&shown);
+        QObject::connect(&current, &QItemSelectionModel::currentChanged,
+                         [&](const QModelIndex &now) {
+                             if (now.isValid())
+                                 t->moveTo(shown.mapToSource(now).row());
+                         });
+        current.setCurrentIndex(shown.index(0, 0), QItemSelectionModel::ClearAndSelect);
+        shown.setFilterFixedString("с");
+        QStringList kept;
+        for (int row = 0; row < shown.rowCount(); ++row)
+            kept << shown.index(row, 0).data().toString();
+        QCOMPARE(kept, (QStringList{"м.Сімферополь", "Залізничний район міста", "с.Айвове",
+                                    "Вінницька область", "сирота"}));
     }
 
     void oneFieldListShowsThatFieldAndItsDetail()
