@@ -75,8 +75,8 @@ void StepTextView::describeTheRest()
     // then the description: the description is the rest, so that the whole is heard once.
     const QTextBlock first = document()->firstBlock();
     const QTextLayout *layout = first.layout();
-    const int firstLineEnd = layout && layout->lineCount() > 0 ? layout->lineAt(0).textLength()
-                                                               : first.length() - 1;
+    const int firstLineEnd =
+        layout && layout->lineCount() > 0 ? layout->lineAt(0).textLength() : first.length() - 1;
     setAccessibleDescription(toPlainText().mid(firstLineEnd).trimmed());
 }
 

@@ -9,9 +9,10 @@ class MemTable;
 // document the keyboard reads: Tab reaches it, the arrows move a caret through it (so a screen
 // reader's reading commands work), its focus shows, and a screen reader reads the whole text
 // once as the keyboard arrives (the caret's first line, then the rest of the text, which is
-// its description), after the step's title, which the page around it says. Unless it is scrollable it is inert to the mouse, so a press
-// on it reaches the page underneath (and drags the window), and it asks its page's layout for
-// the height its whole text needs, so that the controls laid out below it never cover it.
+// its description), after the step's title, which the page around it says. Unless it is scrollable
+// it is inert to the mouse, so a press on it reaches the page underneath (and drags the window),
+// and it asks its page's layout for the height its whole text needs, so that the controls laid out
+// below it never cover it.
 class StepTextView final : public QTextEdit {
     Q_OBJECT
 

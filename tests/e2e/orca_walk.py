@@ -322,9 +322,10 @@ def print_set(d):
                    "Щоб відповісти, натисніть Tab"])
     d.expect(d.key("Tab", "instruction.confirm-tab"), says=["Так push button"])
     d.expect(d.key("space", "card.open"), says=["Картка dialog"])
-    # The print dialog opens on its printer list, which says the printer it stands on.
+    # The print dialog opens on its printer list, which says the printer it stands on; Esc
+    # leaves it unprinted (the program walk prints).
     d.expect(d.key("ctrl+p", "card.print-dialog"), says=["Назва", "KadoPDF"])
-    d.expect(d.key("Return", "card.print"), says=["Картка dialog"])
+    d.expect(d.key("Escape", "card.print-cancel"), says=["Картка dialog"])
     d.expect(d.key("Escape", "card.close"), says=["Заява-реєстраційна картка роздрукована?"])
     d.expect(d.key("Tab", "card.confirm-tab"), says=["Так push button"])
     d.expect(d.key("space", "sheet.open"), says=["Опис dialog"])

@@ -6,8 +6,10 @@
 // every scheduler on the machine shares: what this one's jobs wrote there is removed at the end.
 #include "tests/support/ExitStatus.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -60,7 +62,7 @@ public:
                                  "DataDir /usr/share/cups\n")
                       .arg(m_root.path()));
         qputenv("CUPS_SERVER", socket.toLocal8Bit());
-        m_printedBefore = printedFiles();
+        m_startedAt = QDateTime::currentDateTime();
         m_cupsd.start(QStringLiteral("/usr/sbin/cupsd"),
                       {QStringLiteral("-f"), QStringLiteral("-c"),
                        root.filePath(QStringLiteral("cupsd.conf")), QStringLiteral("-s"),
@@ -93,12 +95,13 @@ public:
         return files;
     }
 
-    // Those written since the scheduler started.
+    // Those written since the scheduler started. By time, not by name: CUPS-PDF names a file by
+    // the job's title and number, which a file left by an earlier scheduler may bear already.
     QStringList printedSinceStart() const
     {
         QStringList files;
         for (const QString &file : printedFiles())
-            if (!m_printedBefore.contains(file))
+            if (QFileInfo(file).lastModified() >= m_startedAt)
                 files << file;
         return files;
     }
@@ -140,5 +143,5 @@ private:
 
     QTemporaryDir m_root;
     QProcess m_cupsd;
-    QStringList m_printedBefore;
+    QDateTime m_startedAt;
 };

@@ -445,7 +445,8 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("note");
-        QTest::newRow("phone") << "Step200edPhones" << "Уведіть номер контактного телефону:"
+        QTest::newRow("phone") << "Step200edPhones"
+                               << "Уведіть номер контактного телефону:"
                                << "Номер слід уводити з кодом оператора";
         QTest::newRow("bulletin") << "Step200edBullLang"
                                   << "Здійсніть вибір мови, якою необхідно перекласти "
