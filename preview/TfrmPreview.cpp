@@ -174,7 +174,9 @@ void TfrmPreview::PrintClick()
         QPrintDialog dialog(&printer, this);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         // The dialog opens on its list of printers; a screen reader is to hear which printer
-        // it stands on, not only the list's caption.
+        // it stands on, not only the list's caption. The list is found by the toolkit's own
+        // name for it; should a later toolkit rename it, the list is read as the toolkit has
+        // it.
         if (auto *printers = dialog.findChild<QComboBox *>(QStringLiteral("printers")))
             ComboValueAccessible::attach(printers);
         chosen = dialog.exec() == QDialog::Accepted;

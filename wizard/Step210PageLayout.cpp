@@ -113,7 +113,8 @@ void Step210Page::buildAddress()
         grid->addWidget(fields[i].second, row + 1, columns[i], 1, i == 2 ? 2 : 1);
     }
     // Made after the postal code's caption: tied to the postal code once a place is chosen, it
-    // is read after that caption.
+    // is read after that caption. (A screen reader's review of the whole window meets it after
+    // the address fields, the order its widgets were made in.)
     Step210mTerAddress = new QLabel(kNoPlace, Step210gbxAddress);
     Step210mTerAddress->setObjectName(QStringLiteral("Step210mTerAddress"));
     Step210mTerAddress->setWordWrap(true);

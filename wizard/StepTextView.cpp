@@ -5,6 +5,7 @@
 #include "platform/MemTable.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFocusEvent>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -72,12 +73,25 @@ void StepTextView::reload()
 void StepTextView::describeTheRest()
 {
     // A screen reader arriving in the text reads the line the caret stands on, the first, and
-    // then the description: the description is the rest, so that the whole is heard once.
+    // then the description: the description is the rest, so that the whole is heard once. Not
+    // laid out yet, the text is described whole: a line heard twice rather than one lost.
     const QTextBlock first = document()->firstBlock();
     const QTextLayout *layout = first.layout();
-    const int firstLineEnd =
-        layout && layout->lineCount() > 0 ? layout->lineAt(0).textLength() : first.length() - 1;
-    setAccessibleDescription(toPlainText().mid(firstLineEnd).trimmed());
+    const int firstLineEnd = layout && layout->lineCount() > 0 ? layout->lineAt(0).textLength() : 0;
+    const QString rest = toPlainText().mid(firstLineEnd).trimmed();
+    // Each new description is announced: only a changed one is set.
+    if (rest != accessibleDescription())
+        setAccessibleDescription(rest);
+}
+
+void StepTextView::focusInEvent(QFocusEvent *event)
+{
+    // Arriving by the keyboard, the reading starts at the top, where the description follows.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::OtherFocusReason)
+        moveCursor(QTextCursor::Start);
+    QTextEdit::focusInEvent(event);
 }
 
 bool StepTextView::hasHeightForWidth() const

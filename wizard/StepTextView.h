@@ -25,6 +25,9 @@ public:
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
 
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+
 private:
     void describeTheRest();
 

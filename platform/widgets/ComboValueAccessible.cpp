@@ -88,7 +88,8 @@ private:
     QString value() const { return combo()->currentText(); }
 };
 
-// Marks the drop-downs attached; the toolkit's own dialogs keep Qt's interface.
+// Marks the drop-downs attached; the toolkit's own drop-downs keep Qt's interface unless one is
+// attached (the print dialog's list of printers is).
 const char *const kOffersValue = "kadoOffersValueAsText";
 
 QAccessibleInterface *comboWithValue(const QString &, QObject *object)

@@ -121,13 +121,13 @@ class Driver:
 
     def expect(self, said, says=(), once=(), never=()):
         """Every part of `says` (or one of a tuple of parts) is in some line said, each part of
-        `once` in exactly one, and no part of `never` in any."""
+        `once` said exactly once, and no part of `never` in any line."""
         ident = self.steps[-1][0]
         for part in says:
             if not any(p in line for line in said for p in (part if isinstance(part, tuple) else (part,))):
                 self.failures.append("%s: Orca did not say %r; it said %r" % (ident, part, said))
         for part in once:
-            times = sum(part in line for line in said)
+            times = sum(line.count(part) for line in said)
             if times != 1:
                 self.failures.append("%s: Orca said %r %d times; it said %r"
                                      % (ident, part, times, said))
@@ -249,13 +249,15 @@ def main_data_rest(d):
     d.expect(d.key("Down", "200.doc-type-down"), says=["паспорт"])
     # The phone's note is read with it, not with the step on entering it.
     d.expect(d.key("Tab", "200.to-phone"),
-             says=["Уведіть номер контактного телефону", "Номер слід уводити"])
+             says=["Уведіть номер контактного телефону"], once=["Номер слід уводити"])
     d.type("0671234567", "200.type-phone")
     d.expect(d.key("Tab", "200.to-language"),
-             says=["Здійсніть вибір мови", "Інформаційний бюлетень українською мовою"])
+             says=["Здійсніть вибір мови"], once=["Інформаційний бюлетень українською мовою"])
     for i in range(6):
         if any("перекладу не потребую" in line for line in d.key("Down", "200.language-down%d" % i)):
             break
+    else:
+        raise AssertionError("the bulletin's language list never said «перекладу не потребую»")
     d.expect(d.key("alt+Right", "210.enter"), says=["Адресна та інша інформація"])
 
 
@@ -290,7 +292,7 @@ def address(d):
 
 
 def subjects(d):
-    """Step 230: four subjects ticked, each heard as ticked; the history's language list says
+    """Step 230: three subjects ticked, each heard as ticked; the history's language list says
     whose it is."""
     # The step opens on the first subject's box.
     for subject in ("Українська мова і література", "Історія України", "Математика"):

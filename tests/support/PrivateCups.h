@@ -99,6 +99,9 @@ public:
     // the job's title and number, which a file left by an earlier scheduler may bear already.
     QStringList printedSinceStart() const
     {
+        // A scheduler never started printed nothing: every file of the user's folder is older.
+        if (!m_startedAt.isValid())
+            return {};
         QStringList files;
         for (const QString &file : printedFiles())
             if (QFileInfo(file).lastModified() >= m_startedAt)

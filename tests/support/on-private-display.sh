@@ -15,6 +15,9 @@ end_server() {
     rm -rf "$work"
 }
 trap end_server EXIT
+# Stopped from outside (a CTest time-out sends TERM): the server is ended all the same.
+trap 'exit 143' TERM
+trap 'exit 130' INT
 source "$here/private-display.sh"
 start_private_display "$work" "$work/xvfb.log" "$size" || {
     echo "FAIL: Xvfb gave no display number within 10 s"

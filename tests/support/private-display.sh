@@ -1,4 +1,4 @@
-# Sourced by the walks: an X server of their own. -displayfd picks a free display number, so
+# Sourced by the walks and by on-private-display.sh: an X server of their own. -displayfd picks a free display number, so
 # walks and other X tests may run side by side.
 # start_private_display WORK LOG [SIZE]: starts Xvfb, adds its pid to the caller's `pids`,
 # exports DISPLAY; returns 1 when no display came within 10 s.
