@@ -278,10 +278,9 @@ def address(d):
     d.type("22", "210.type-house")
     d.expect(d.key("Tab", "210.to-flat"), says=["квартири"])
     d.type("7", "210.type-flat")
-    # Back in a filled field, its whole value is read.
-    d.key("shift+Tab", "210.back-to-house")
-    d.expect(d.key("shift+Tab", "210.back-to-street"), says=["Хрещатик"])
-    d.key("Tab", "210.again-to-house")
+    # Back in a filled field, its value is read as the field selects it. (Digits: under load
+    # xdotool may drop a letter it types through a borrowed key, as it once dropped "щ".)
+    d.expect(d.key("shift+Tab", "210.back-to-house"), says=["22"])
     d.key("Tab", "210.again-to-flat")
     d.expect(d.key("Tab", "210.to-conditions"), says=["Чи потребуєте створення особливих"])
     d.key("space", "210.no-conditions")
