@@ -3,6 +3,7 @@
 #include "data/TableFields.h"
 #include "platform/ActionGuard.h"
 #include "platform/TableListModel.h"
+#include "platform/widgets/LineEditAccessible.h"
 #include "platform/widgets/RowsAccessible.h"
 
 #include <QHash>
@@ -53,6 +54,7 @@ SchoolList::SchoolList(MemTable &schools, QWidget *parent)
     m_shown->setFilterCaseSensitivity(Qt::CaseInsensitive);
 
     edFilter = new QLineEdit(this);
+    LineEditAccessible::attach(edFilter);
     edFilter->setObjectName(QStringLiteral("edFilter"));
     edFilter->setClearButtonEnabled(true);
     edFilter->setPlaceholderText(QStringLiteral("Пошук за назвою"));

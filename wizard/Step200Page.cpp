@@ -12,6 +12,7 @@
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/EditorCommit.h"
 #include "platform/widgets/HeldButton.h"
+#include "platform/widgets/LineEditAccessible.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "ui/TfrmDoalog.h"
 #include "wizard/PhoneValidator.h"
@@ -116,6 +117,7 @@ void Step200Page::buildEditors()
     Step200edDocType->setToolTip(QStringLiteral("Виберіть із списку тип реєстраційного документа"));
 
     Step200edPhones = new QLineEdit(this);
+    LineEditAccessible::attach(Step200edPhones);
     Step200edPhones->setObjectName(QStringLiteral("Step200edPhones"));
     PhoneValidator::install(Step200edPhones, [](PhoneValidator::Loss loss) {
         ErrorDlg(loss == PhoneValidator::Loss::NumbersCut ? kPhonesCut : kPhoneCharactersRemoved);

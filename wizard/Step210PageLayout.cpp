@@ -6,6 +6,7 @@
 #include "platform/widgets/ClickOnce.h"
 #include "platform/widgets/DateEdit.h"
 #include "platform/widgets/EditorCommit.h"
+#include "platform/widgets/LineEditAccessible.h"
 #include "platform/widgets/LookupComboBox.h"
 #include "platform/widgets/PrintableTextValidator.h"
 #include "wizard/StepControls.h"
@@ -29,6 +30,7 @@ namespace {
 QLineEdit *makeEditor(const char *name, const QString &hint, int maxLength, QWidget *parent)
 {
     auto *editor = new QLineEdit(parent);
+    LineEditAccessible::attach(editor);
     editor->setObjectName(QString::fromLatin1(name));
     editor->setToolTip(hint);
     editor->setMaxLength(maxLength);

@@ -1,12 +1,14 @@
 #include "platform/widgets/DateEdit.h"
 
 #include "platform/DateFormat.h"
+#include "platform/widgets/LineEditAccessible.h"
 
 #include <QRegularExpressionValidator>
 
 DateEdit::DateEdit(QWidget *parent)
     : QLineEdit(parent)
 {
+    LineEditAccessible::attach(this);
     setMaxLength(10);
     setPlaceholderText(QStringLiteral("дд.мм.рррр"));
     setValidator(

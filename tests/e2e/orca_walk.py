@@ -278,9 +278,10 @@ def address(d):
     d.type("22", "210.type-house")
     d.expect(d.key("Tab", "210.to-flat"), says=["квартири"])
     d.type("7", "210.type-flat")
-    # Back in a filled field, its value is read as the field selects it. (Digits: under load
-    # xdotool may drop a letter it types through a borrowed key, as it once dropped "щ".)
-    d.expect(d.key("shift+Tab", "210.back-to-house"), says=["22"])
+    # Back in a filled field, its value is read whole as the field selects it, and whole again
+    # with the field ("22 selected", not "2 selected"). (Digits: under load xdotool may drop a
+    # letter it types through a borrowed key, as it once dropped "щ".)
+    d.expect(d.key("shift+Tab", "210.back-to-house"), says=["22 selected"])
     d.key("Tab", "210.again-to-flat")
     d.expect(d.key("Tab", "210.to-conditions"), says=["Чи потребуєте створення особливих"])
     d.key("space", "210.no-conditions")
